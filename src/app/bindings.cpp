@@ -1,0 +1,59 @@
+#include "bindings.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "error_box.h"
+#include "window/check_box.h"
+#include "window/label.h"
+#include "window/track_bar.h"
+
+namespace gasort {
+
+void bindButton(QAbstractButton* button, QWidget* window, std::function<void()> handler) {
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [window, handler = std::move(handler)] { runGuarded(window, handler); });
+}
+
+void bindCheckBox(QCheckBox* box, CheckBox& model, QWidget* window) {
+    const auto show = [box, &model] {
+        const QSignalBlocker blocker(box);
+        box->setChecked(model.Checked());
+    };
+    model.onShow = show;
+    show();
+    QObject::connect(box, &QAbstractButton::toggled, box, [box, &model, window](bool checked) {
+        runGuarded(window, [&model, checked] { model.setChecked(checked); });
+        // A handler may have changed the state again; the box shows what the model holds.
+        const QSignalBlocker blocker(box);
+        box->setChecked(model.Checked());
+    });
+}
+
+void bindTrackBar(QSlider* bar, TrackBar& model, QWidget* window) {
+    bar->setRange(0, model.Max());
+    bar->setTickInterval(model.Frequency());
+    const auto show = [bar, &model] {
+        const QSignalBlocker blocker(bar);
+        bar->setValue(model.Position());
+    };
+    model.onShow = show;
+    show();
+    QObject::connect(bar, &QSlider::valueChanged, bar, [&model, window](int position) {
+        runGuarded(window, [&model, position] { model.userMove(position); });
+    });
+}
+
+void bindLabel(QLabel* label, Label& model) {
+    const auto show = [label, &model] {
+        label->setText(QString::fromStdString(model.Caption()));
+        label->adjustSize();  // a label sizes itself to its text
+    };
+    model.onShow = show;
+    label->setText(QString::fromStdString(model.Caption()));
+}
+
+}  // namespace gasort

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace gasort {
+
+// The text of the error box for an error that escaped a handler.
+QString errorBoxText(const QString& message);
+
+// Runs a handler as one event of the window: an error that escapes it is reported in the
+// error box. OK goes on; Cancel ends the program at once with exit code 0, without the close
+// handler and without writing what the record file still buffers.
+void runGuarded(QWidget* parent, const std::function<void()>& handler);
+
+// The error box itself; returns true for OK. Tests replace it to answer without a user.
+using ErrorBox = std::function<bool(QWidget* parent, const QString& text)>;
+void setErrorBox(ErrorBox box);
+
+}  // namespace gasort

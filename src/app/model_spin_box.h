@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSpinBox>
+
+#include "window/spin_edit.h"
+
+namespace gasort {
+
+// The integer spin box widget of a SpinEdit model. The model holds the truth and decides the
+// bounds; the widget only takes the user's typing and arrow steps to it and shows its value.
+class ModelSpinBox : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit ModelSpinBox(QWidget* parent = nullptr);
+
+    void bind(SpinEdit& model);
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+private:
+    void show();
+
+    SpinEdit* model_ = nullptr;
+};
+
+}  // namespace gasort

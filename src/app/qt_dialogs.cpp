@@ -1,0 +1,31 @@
+#include "qt_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace gasort {
+
+std::optional<std::string> QtUserDialogs::askRecordFileName() {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter("Text file, comma separated (*.csv)");
+    dialog.setDefaultSuffix("csv");
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog, so that a name without extension gets ".csv" on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The designed starting folder is the root of drive C; where there is none, the home folder.
+    dialog.setDirectory(QDir("C:/").exists() ? QString("C:/") : QDir::homePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+void QtUserDialogs::showMessage(const std::string& text) {
+    const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QMessageBox::information(parent_, title, QString::fromStdString(text));
+}
+
+}  // namespace gasort

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "population/store.h"
+#include "runtime/random.h"
+
+namespace gasort {
+
+// The range of the evolutionary force, the ratio between the weights of neighbouring places.
+bool forceInRange(double Q);
+
+// Rank selection over the places 0..POCET with weights Q^0 (last place) .. growing towards
+// the better places. Built for one repetition: the population size it ranks is fixed.
+class RankDraw {
+public:
+    // Computes the weight sum S and its nearest 64-bit integer n; fails with the
+    // floating-point error when S does not fit.
+    RankDraw(double Q, std::int32_t POCET);
+
+    std::int64_t bound() const { return n_; }
+
+    // The place that the draw value Y (1..n) maps to.
+    std::int32_t placeOf(std::int64_t Y) const;
+
+    // One draw from the generator (two outputs).
+    std::int32_t draw(Generator& random) const { return placeOf(random.Random(n_) + 1); }
+
+    // True when every draw names the same place, so no second parent can be found.
+    bool singlePlace() const { return placeOf(1) == placeOf(n_); }
+
+private:
+    double Q_;
+    std::int32_t POCET_;
+    std::int64_t n_;
+};
+
+// Draws the two parents of one repetition: the first anew while it names the elite slot
+// without elitism, the second anew while it names the first's place or, without elitism,
+// the elite slot. Needs two eligible places (see RankDraw::singlePlace).
+struct ParentPlaces {
+    std::int32_t N;
+    std::int32_t M;
+};
+ParentPlaces drawParents(const RankDraw& rank, Generator& random, bool ELITISM);
+
+// How many of the old generation the erase step removes: everything in front of the
+// children, but never fewer than six survivors. Below 2 nothing is removed.
+std::int32_t eraseCount(std::int32_t POCET, std::int32_t repetitions);
+
+// Removes places 1..M; each removal fills its place with the last individual of the moment.
+void eraseFront(Store& store, std::int32_t M);
+
+}  // namespace gasort

@@ -1,0 +1,67 @@
+#include "operators/crossover.h"
+
+#include "population/colours.h"
+
+namespace gasort {
+
+namespace {
+
+// Builds the child in A[POCET+1] and makes it the new last individual. VZOR ("pattern")
+// marks the numbers the child already holds. A gene outside 0..9 (a parent that is not a
+// permutation) is never used as an index and never copied into the tail, so the child record
+// is only written within D[0]..D[9].
+void appendChild(Store& store, const T_SET& head, const T_SET& rest, std::int32_t K) {
+    store.POCET += 1;
+    T_SET& child = *store.A[store.POCET];
+    std::int32_t VZOR[kGenes] = {};
+    const auto isGene = [](std::int32_t value) { return value >= 0 && value < kGenes; };
+    for (std::int32_t I = 0; I <= K; ++I) {
+        child.D[I] = head.D[I];
+        if (isGene(child.D[I])) VZOR[child.D[I]] = 99;
+    }
+    std::int32_t N = K + 1;
+    for (int I = 0; I < kGenes && N < kGenes; ++I) {
+        const std::int32_t J = rest.D[I];
+        if (isGene(J) && VZOR[J] == 0) {
+            VZOR[J] = 99;
+            child.D[N] = J;
+            N += 1;
+        }
+    }
+    // Only reached with a parent that is not a permutation: the tail is filled with the
+    // numbers still missing, so no tail position keeps a stale value.
+    for (std::int32_t J = 0; J < kGenes && N < kGenes; ++J) {
+        if (VZOR[J] == 0) {
+            VZOR[J] = 99;
+            child.D[N++] = J;
+        }
+    }
+    EVAL_E(child);
+    child.C = colour::kChild;
+}
+
+// Marks the parents and draws the cut point, or returns -1 while the store is full.
+std::int32_t startCrossover(Store& store, Generator& random, T_SET& F, T_SET& M) {
+    if (store.POCET > kMaxParentsPopulation) return -1;
+    F.C = parentMarked(F.C);
+    M.C = parentMarked(M.C);
+    return random.Random(8);
+}
+
+}  // namespace
+
+std::int32_t CROSSOVER(Store& store, Generator& random, T_SET& F, T_SET& M) {
+    const std::int32_t K = startCrossover(store, random, F, M);
+    if (K >= 0) appendChild(store, F, M, K);
+    return K;
+}
+
+bool CROSSOVER2(Store& store, Generator& random, T_SET& F, T_SET& M) {
+    const std::int32_t K = startCrossover(store, random, F, M);
+    if (K < 0) return false;
+    appendChild(store, F, M, K);
+    appendChild(store, M, F, K);
+    return true;
+}
+
+}  // namespace gasort

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gasort {
+
+// A text file written through an output buffer. Opening reports failure as a result code;
+// a failed write or close raises InOutError. Text reaches the disk as the buffer fills and
+// completely when the file is closed.
+class RecordFile {
+public:
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();  // releases the file without writing what is still buffered
+
+    // Creates the file, or empties an existing one. Returns 0 or the system's error number.
+    int open(const std::string& path);
+    void write(std::string_view text);
+    // Writes out the buffer and releases the file; the file is released even when that fails.
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+
+    static constexpr std::size_t kBufferSize = 4096;
+
+private:
+    void flush();
+
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+}  // namespace gasort

@@ -1,0 +1,87 @@
+// The two automatic runs and the record file they write.
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+#include "record/record_line.h"
+#include "record/statistics.h"
+#include "runtime/extended.h"
+#include "window/ga_unit1.h"
+
+namespace gasort {
+
+namespace {
+
+// The penalties of A[1]..A[POCET] in slot order.
+class Penalties {
+public:
+    explicit Penalties(const Store& store) : count_(static_cast<std::size_t>(store.POCET)) {
+        for (std::size_t I = 0; I < count_; ++I) values_[I] = store.A[I + 1]->E;
+    }
+    std::span<const std::int32_t> all() const { return {values_.data(), count_}; }
+
+private:
+    std::array<std::int32_t, kStoreSize> values_;
+    std::size_t count_;
+};
+
+constexpr std::int32_t kMaxCrossoverPairs = 63;
+
+}  // namespace
+
+void TForm1::writeRecord(std::string_view text) {
+    if (record.DO_CSV) record.CSV.write(text);
+}
+
+void TForm1::Button8Click() {
+    const std::int32_t cycles = SpinEdit6.Value();
+    for (std::int32_t cycle = 1; cycle <= cycles; ++cycle) {
+        Button3Click();
+        // An empty population has no statistics: the run ends before a line is begun.
+        if (store.POCET <= 0) return;
+        writeRecord(recordLineBest(store.ELITISM ? store.A[kEliteSlot]->E : store.A[1]->E));
+        const Penalties penalties(store);
+        const CycleStatistics statistics = cycleStatistics(penalties.all());
+        const std::int32_t K = countEqual(penalties.all(), store.A[1]->E);
+        writeRecord(recordLineRest(statistics, penalties.all(), K, decimalSeparator_));
+        if (CheckBox1.Checked()) mutationPhase(K);
+        SpinEdit2.setValue(std::min(store.POCET / 2, kMaxCrossoverPairs));
+        CheckBox2.setChecked(true);
+        Button4Click();
+    }
+}
+
+void TForm1::mutationPhase(std::int32_t K) {
+    const std::int32_t P = TrackBar2.Position();
+    const auto KK = roundHalfEven(static_cast<double>(P * K) / 100.0);
+    for (std::int64_t repeat = 0; repeat < KK; ++repeat) {
+        // The bound leaves out both the best individual and the last one.
+        SpinEdit4.setValue(random.Random(store.POCET - 2) + 2);
+        if (random.Random(100) < P) {
+            Button6Click();
+        } else {
+            Button5Click();
+        }
+    }
+}
+
+void TForm1::Button2Click() {
+    STOP_ELITISM();
+    const std::int32_t cycles = SpinEdit8.Value();
+    for (std::int32_t cycle = 1; cycle <= cycles; ++cycle) {
+        for (std::int32_t step = SpinEdit3.Value(); step > 0; --step) Button10Click();
+        for (std::int32_t step = SpinEdit7.Value(); step > 0; --step) Button12Click();
+        // The tournaments never change the count, so an empty population stays empty.
+        if (store.POCET <= 0) return;
+        const Penalties penalties(store);
+        const std::int32_t MIN = *std::min_element(penalties.all().begin(), penalties.all().end());
+        const CycleStatistics statistics = cycleStatistics(penalties.all());
+        const std::int32_t K = countEqual(penalties.all(), MIN);
+        writeRecord(recordLineBest(MIN) +
+                    recordLineRest(statistics, penalties.all(), K, decimalSeparator_));
+        if (cycle == cycles) Label7.setCaption(std::to_string(MIN));
+    }
+}
+
+}  // namespace gasort

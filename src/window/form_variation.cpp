@@ -1,0 +1,52 @@
+// The crossover buttons and the two mutations, on the individuals the selectors name.
+#include <string>
+
+#include "operators/crossover.h"
+#include "operators/mutation.h"
+#include "window/ga_unit1.h"
+
+namespace gasort {
+
+bool TForm1::selectedPair(std::int32_t& I, std::int32_t& J) const {
+    I = SpinEdit4.Value();
+    J = SpinEdit5.Value();
+    return I != J && I <= store.POCET && J <= store.POCET && I >= 1 && J >= 1;
+}
+
+void TForm1::Button13Click() {
+    std::int32_t I = 0;
+    std::int32_t J = 0;
+    if (!selectedPair(I, J)) return;
+    const std::int32_t K = CROSSOVER(store, random, *store.A[I], *store.A[J]);
+    if (K >= 0) Label7.setCaption(std::to_string(K));
+    ZOBRAZ_VSE();
+}
+
+void TForm1::Button15Click() {
+    std::int32_t I = 0;
+    std::int32_t J = 0;
+    if (!selectedPair(I, J)) return;
+    CROSSOVER2(store, random, *store.A[I], *store.A[J]);
+    ZOBRAZ_VSE();
+}
+
+T_SET* TForm1::selectedForMutation() {
+    const std::int32_t N = SpinEdit4.Value();
+    return Store::inStore(N) ? store.A[N] : nullptr;
+}
+
+void TForm1::Button5Click() {
+    T_SET* individual = selectedForMutation();
+    if (individual == nullptr) return;
+    mutateExchange(*individual, random);
+    ZOBRAZ_VSE();
+}
+
+void TForm1::Button6Click() {
+    T_SET* individual = selectedForMutation();
+    if (individual == nullptr) return;
+    mutateRingReversal(*individual, random);
+    ZOBRAZ_VSE();
+}
+
+}  // namespace gasort
