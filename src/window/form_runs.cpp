@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
+#include "evolution/roulette.h"
 #include "record/record_line.h"
 #include "record/statistics.h"
-#include "runtime/extended.h"
 #include "window/ga_unit1.h"
 
 namespace gasort {
@@ -26,8 +26,6 @@ private:
     std::size_t count_;
 };
 
-constexpr std::int32_t kMaxCrossoverPairs = 63;
-
 }  // namespace
 
 void TForm1::writeRecord(std::string_view text) {
@@ -46,7 +44,7 @@ void TForm1::Button8Click() {
         const std::int32_t K = countEqual(penalties.all(), store.A[1]->E);
         writeRecord(recordLineRest(statistics, penalties.all(), K, decimalSeparator_));
         if (CheckBox1.Checked()) mutationPhase(K);
-        SpinEdit2.setValue(std::min(store.POCET / 2, kMaxCrossoverPairs));
+        SpinEdit2.setValue(crossoverPairs(store.POCET));
         CheckBox2.setChecked(true);
         Button4Click();
     }
@@ -54,7 +52,7 @@ void TForm1::Button8Click() {
 
 void TForm1::mutationPhase(std::int32_t K) {
     const std::int32_t P = TrackBar2.Position();
-    const auto KK = roundHalfEven(static_cast<double>(P * K) / 100.0);
+    const std::int64_t KK = mutationCount(P, K);
     for (std::int64_t repeat = 0; repeat < KK; ++repeat) {
         // The bound leaves out both the best individual and the last one.
         SpinEdit4.setValue(random.Random(store.POCET - 2) + 2);

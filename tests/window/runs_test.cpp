@@ -1,0 +1,253 @@
+// The two automatic runs, the record file button and the record lines they write.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/errors.h"
+#include "support/form_fixture.h"
+#include "support/scripted_dialogs.h"
+
+namespace gasort {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        result.push_back(text.substr(start, end - start));
+    }
+    return result;
+}
+
+class Runs : public test::FormTest {
+protected:
+    void SetUp() override {
+        form.setDialogs(&dialogs);
+        dir = fs::temp_directory_path() /
+              ("gasort-runs-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path openRecord(const std::string& name = "run.csv") {
+        const fs::path path = dir / name;
+        dialogs.answers.push_back(path.string());
+        form.BitBtn1Click();
+        EXPECT_TRUE(form.record.DO_CSV);
+        return path;
+    }
+    std::string closeRecord(const fs::path& path) {
+        form.BitBtn1Click();
+        return contents(path);
+    }
+
+    test::ScriptedDialogs dialogs;
+    fs::path dir;
+};
+
+TEST_F(Runs, RecordFileOpensEmptyAndClosesWithAMessage) {
+    const fs::path path = dir / "old.csv";
+    std::ofstream(path) << "previous run";
+    dialogs.answers.push_back(path.string());
+    form.BitBtn1Click();
+    EXPECT_TRUE(form.record.DO_CSV);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(closeRecord(path), "");
+    EXPECT_FALSE(form.record.DO_CSV);
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<std::string>{"Record file: " + path.string() + " has been closed."}));
+}
+
+TEST_F(Runs, CancelledDialogChangesNothing) {
+    form.BitBtn1Click();
+    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_FALSE(form.record.DO_CSV);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Runs, UnopenableFileIsReported) {
+    const std::string name = (dir / "no such folder" / "run.csv").string();
+    dialogs.answers.push_back(name);
+    form.BitBtn1Click();
+    EXPECT_FALSE(form.record.DO_CSV);
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open file " + name}));
+}
+
+TEST_F(Runs, LongNameIsOpenedWhole) {
+    const std::string longName = std::string(200, 'a') + "/" + std::string(200, 'b') + ".csv";
+    fs::create_directories(dir / std::string(200, 'a'));
+    const fs::path path = openRecord(longName);
+    EXPECT_TRUE(fs::exists(path));
+    form.FormClose();
+    EXPECT_FALSE(form.record.DO_CSV);
+}
+
+TEST_F(Runs, RouletteCycleWithoutMutation) {
+    makeNew(20);
+    const fs::path path = openRecord();
+    form.SpinEdit6.setValue(1);
+    const auto before = outputs();
+    form.Button8Click();
+    EXPECT_EQ(form.SpinEdit2.Value(), 10);
+    EXPECT_TRUE(form.CheckBox2.Checked());
+    EXPECT_EQ(store().POCET, 20);  // ten pairs bred, the old generation erased
+    // Children only; a child bred early may have been a parent since, with its green raised.
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(store().A[i]->C & 0xFF00FF, 0x7C007C);
+    // Only the crossover generation drew: per pair at least four for the parents and the cut.
+    EXPECT_GE(outputs() - before, 10u * 5);
+    const auto written = lines(closeRecord(path));
+    ASSERT_EQ(written.size(), 1u);
+}
+
+TEST_F(Runs, RouletteLineHeadsWithTheEliteUnderElitism) {
+    population({40, 30, 30, 50});
+    store().A[2]->E = 30;
+    form.CheckBox3.setChecked(true);
+    store().A[0]->E = 7;
+    const fs::path path = openRecord();
+    form.SpinEdit6.setValue(1);
+    form.SpinEdit2.setValue(0);
+    form.FloatSpinEdit1.userType("2", '.');
+    form.Button8Click();
+    const auto written = lines(closeRecord(path));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], "7;68.75;37.5;0.221108319357027;4;2;30;30;40;50;0");
+}
+
+TEST_F(Runs, RouletteMutationIndexOfSmallPopulations) {
+    // Two individuals: the bound 0 gives index 2. One individual: index 2 lies beyond the
+    // population, and the selector with equal bounds keeps it, so a spare record is mutated.
+    for (std::int32_t count : {2, 1}) {
+        population(count == 2 ? std::initializer_list<std::int32_t>{0, 0}
+                              : std::initializer_list<std::int32_t>{0});
+        test::setGenes(*store().A[2], {9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+        form.CheckBox1.setChecked(true);  // at intensity 100: once per best, always "Mutate2"
+        form.SpinEdit6.setValue(1);
+        form.Button8Click();
+        EXPECT_EQ(form.SpinEdit4.Value(), 2) << count;
+        EXPECT_EQ(store().A[2]->C, 0x7C3F3F) << count;
+        EXPECT_EQ(store().POCET, count);
+    }
+}
+
+TEST_F(Runs, RouletteOnEmptyPopulationEndsWithoutALine) {
+    makeNew(0);
+    const fs::path path = openRecord();
+    form.SpinEdit6.setValue(5);
+    form.Button8Click();
+    EXPECT_EQ(closeRecord(path), "");
+}
+
+TEST_F(Runs, TournamentRunWithoutStepsWritesEqualLines) {
+    population({12, 3, 40, 3});
+    form.CheckBox3.setChecked(true);
+    const fs::path path = openRecord();
+    form.SpinEdit3.setValue(0);
+    form.SpinEdit7.setValue(0);
+    form.SpinEdit8.setValue(3);
+    form.Button2Click();
+    EXPECT_FALSE(store().ELITISM);
+    EXPECT_FALSE(form.CheckBox3.Checked());
+    EXPECT_EQ(form.Label7.Caption(), "3");
+    const auto written = lines(closeRecord(path));
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0], "3;230.25;14.5;1.04648213141335;4;2;12;3;40;3;0");
+    EXPECT_EQ(written[1], written[0]);
+    EXPECT_EQ(written[2], written[0]);
+}
+
+TEST_F(Runs, TournamentRunFindsTheMinimumInTheLastSlot) {
+    population({12, 30, 40, 2});
+    form.SpinEdit3.setValue(0);
+    form.SpinEdit7.setValue(0);
+    form.SpinEdit8.setValue(1);
+    form.Button2Click();
+    EXPECT_EQ(form.Label7.Caption(), "2");
+    EXPECT_EQ(test::penalties(store()), (std::vector<std::int32_t>{12, 30, 40, 2}));
+}
+
+TEST_F(Runs, TournamentRunDefaults) {
+    makeNew(20);
+    const fs::path path = openRecord();
+    form.Button2Click();
+    const auto written = lines(closeRecord(path));
+    EXPECT_EQ(written.size(), 10u);
+    EXPECT_EQ(store().POCET, 20);
+    EXPECT_EQ(form.Label7.Caption(), written.back().substr(0, written.back().find(';')));
+}
+
+TEST_F(Runs, TournamentRunWithNoCyclesLeavesLabel7) {
+    makeNew(20);
+    form.SpinEdit8.setValue(0);
+    form.Button2Click();
+    EXPECT_EQ(form.Label7.Caption(), "Label7");
+}
+
+TEST_F(Runs, WriteFailureStopsTheRunAndKeepsItsEffect) {
+    makeNew(120);
+    dialogs.answers.push_back("/dev/full");
+    form.BitBtn1Click();
+    ASSERT_TRUE(form.record.DO_CSV);
+    form.SpinEdit6.setValue(99);
+    // A line of 120 individuals is over 300 bytes: the buffer fills within the run.
+    EXPECT_THROW(form.Button8Click(), InOutError);
+    EXPECT_TRUE(form.record.DO_CSV);
+    EXPECT_EQ(store().POCET, 120);
+    // What was buffered when the write failed is lost; the close itself then succeeds.
+    form.BitBtn1Click();
+    EXPECT_FALSE(form.record.DO_CSV);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(Runs, FailedCloseStillLeavesTheFileClosed) {
+    makeNew(20);
+    dialogs.answers.push_back("/dev/full");
+    form.BitBtn1Click();
+    form.SpinEdit6.setValue(1);
+    form.Button8Click();  // one short line, still in the buffer
+    EXPECT_THROW(form.BitBtn1Click(), InOutError);
+    EXPECT_FALSE(form.record.DO_CSV);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Runs, FormCloseWritesTheFileOut) {
+    makeNew(20);
+    const fs::path path = openRecord();
+    form.SpinEdit6.setValue(3);
+    form.Button8Click();
+    form.FormClose();
+    EXPECT_FALSE(form.record.DO_CSV);
+    const std::string text = contents(path);
+    EXPECT_EQ(lines(text).size(), 3u);
+    EXPECT_EQ(text.substr(text.size() - 4), ";0\r\n");
+}
+
+// A whole session from start-up, compared byte for byte with the file it has always given.
+TEST_F(Runs, GoldenSession) {
+    const fs::path path = openRecord();
+    makeNew(30);
+    form.TrackBar2.userMove(60);
+    form.SpinEdit6.setValue(11);
+    form.Button8Click();
+    form.Button2Click();
+    form.FormClose();
+    const fs::path goldenPath = fs::path(GASORT_TEST_DATA) / "golden_session.csv";
+    if (std::getenv("GASORT_UPDATE_GOLDEN") != nullptr) fs::copy_file(path, goldenPath,
+                                                                       fs::copy_options::overwrite_existing);
+    const std::string golden = contents(goldenPath);
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(contents(path), golden);
+}
+
+}  // namespace
+}  // namespace gasort
