@@ -32,13 +32,14 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     }
     ui_->Image1->lower();
     form_.setDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
-    form_.setCanvas(ui_->Image1);
+    ui_->Image1->setView(&form_.view);
+    form_.onRedraw = [image = ui_->Image1] { image->redrawn(); };
     form_.setDialogs(&dialogs_);
     bindControls();
 }
 
 MainWindow::~MainWindow() {
-    form_.setCanvas(nullptr);
+    form_.onRedraw = nullptr;
     form_.setDialogs(nullptr);
 }
 

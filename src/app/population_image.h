@@ -1,19 +1,29 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <memory>
 
 #include "window/canvas.h"
+#include "window/population_view.h"
 
 namespace gasort {
 
 // Image1: shows the picture of the population view unscaled at its top-left corner. The
-// picture is made by the first drawing operation, at the size the widget has then, and keeps
-// that size; before it exists the strip shows the window's background.
+// picture is drawn from the view's last redraw when the widget paints (or the picture is
+// asked for), so the many redraws of a run cost nothing here. It is made by its first
+// drawing, at the size the widget has then, and keeps that size; before the first redraw
+// the strip shows the window's background.
 class PopulationImage : public QWidget, public Canvas {
     Q_OBJECT
 public:
     explicit PopulationImage(QWidget* parent = nullptr);
+    ~PopulationImage() override;
+
+    void setView(const PopulationView* view);
+    // The view was redrawn: the picture must follow at the next paint.
+    void redrawn() { update(); }
 
     int width() const override;
     int height() const override;
@@ -22,7 +32,8 @@ public:
     void setFontColor(std::int32_t colour) override;
     void textOut(int x, int y, const std::string& text) override;
 
-    const QImage& picture() const { return picture_; }
+    // The picture as the last redraw defines it.
+    const QImage& picture();
 
     // 0x00BBGGRR as a Qt colour.
     static QColor toColor(std::int32_t colour);
@@ -32,7 +43,11 @@ protected:
 
 private:
     void ensurePicture();
+    void bringUpToDate();
 
+    const PopulationView* view_ = nullptr;
+    std::uint64_t renderedRedraw_ = 0;
+    std::unique_ptr<QPainter> painter_;  // open while the view draws
     QImage picture_;
     QColor brush_{Qt::white};
     QColor font_{Qt::black};

@@ -11,16 +11,16 @@ bool forceInRange(double Q) {
     return !(static_cast<Extended>(Q) < 1.01L || Q > 10.0);
 }
 
-RankDraw::RankDraw(double Q, std::int32_t POCET) : Q_(Q), POCET_(POCET) {
-    const Extended q = Q;
-    const double S = static_cast<double>((std::exp(POCET * std::log(q)) - 1) / (q - 1));
+RankDraw::RankDraw(double Q, std::int32_t POCET)
+    : QMinusOne_(static_cast<Extended>(Q) - 1), lnQ_(std::log(static_cast<Extended>(Q))),
+      POCET_(POCET) {
+    const double S = static_cast<double>((std::exp(POCET * lnQ_) - 1) / QMinusOne_);
     n_ = roundHalfEven(S);
 }
 
 std::int32_t RankDraw::placeOf(std::int64_t Y) const {
-    const Extended q = Q_;
     const auto y = static_cast<Extended>(static_cast<double>(Y));
-    double X = static_cast<double>(std::log((q - 1) * y) / std::log(q));
+    double X = static_cast<double>(std::log(QMinusOne_ * y) / lnQ_);
     if (X < 0) X = 0;
     return POCET_ - static_cast<std::int32_t>(roundHalfEven(X));
 }

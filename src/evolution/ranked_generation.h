@@ -30,7 +30,8 @@ public:
     bool singlePlace() const { return placeOf(1) == placeOf(n_); }
 
 private:
-    double Q_;
+    long double QMinusOne_;  // Q - 1 and ln Q, in extended precision
+    long double lnQ_;
     std::int32_t POCET_;
     std::int64_t n_;
 };

@@ -1,5 +1,7 @@
 #include "population/ordering.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "population/colours.h"
@@ -25,9 +27,30 @@ void createPopulation(Store& store, Generator& random, std::int32_t count) {
     }
 }
 
-// An insertion sort: stable, and it gives the same order as exchanging neighbours while the
-// later one is strictly smaller, at a fraction of the comparisons on a nearly ordered range.
-void sortByPenalty(Store& store, std::int32_t first, std::int32_t last) {
+namespace {
+
+// Any stable ascending order gives the same result as exchanging neighbours while the later
+// one is strictly smaller. Penalties lie in 0..126, so counting them is the fastest way there.
+constexpr std::int32_t kPenalties = 127;
+
+bool penaltiesInRange(const Store& store, std::int32_t first, std::int32_t last) {
+    for (std::int32_t I = first; I <= last; ++I) {
+        if (store.A[I]->E < 0 || store.A[I]->E >= kPenalties) return false;
+    }
+    return true;
+}
+
+void countingSort(Store& store, std::int32_t first, std::int32_t last) {
+    std::array<std::int32_t, kPenalties + 1> start{};
+    for (std::int32_t I = first; I <= last; ++I) ++start[store.A[I]->E + 1];
+    for (std::int32_t E = 0; E < kPenalties; ++E) start[E + 1] += start[E];
+    std::array<P_SET, kStoreSize> sorted;
+    for (std::int32_t I = first; I <= last; ++I) sorted[start[store.A[I]->E]++] = store.A[I];
+    std::copy(sorted.begin(), sorted.begin() + (last - first + 1), store.A.begin() + first);
+}
+
+// For records whose penalties were never evaluated: a stable insertion sort.
+void insertionSort(Store& store, std::int32_t first, std::int32_t last) {
     for (std::int32_t I = first + 1; I <= last; ++I) {
         const P_SET moving = store.A[I];
         std::int32_t J = I;
@@ -36,6 +59,17 @@ void sortByPenalty(Store& store, std::int32_t first, std::int32_t last) {
             --J;
         }
         store.A[J] = moving;
+    }
+}
+
+}  // namespace
+
+void sortByPenalty(Store& store, std::int32_t first, std::int32_t last) {
+    if (last <= first) return;
+    if (penaltiesInRange(store, first, last)) {
+        countingSort(store, first, last);
+    } else {
+        insertionSort(store, first, last);
     }
 }
 

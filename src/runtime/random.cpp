@@ -10,6 +10,7 @@ std::int32_t Generator::Random(std::int32_t n) {
 }
 
 std::int64_t Generator::Random(std::int64_t n) {
+    ++longDraws_;
     const std::uint64_t lo = next();
     const std::uint64_t hi = next();
     if (n <= 0) return 0;

@@ -20,6 +20,8 @@ public:
 
     // How many 32-bit outputs have been consumed since construction.
     std::uint64_t outputs() const { return outputs_; }
+    // How many draws with a 64-bit bound have been made.
+    std::uint64_t longDraws() const { return longDraws_; }
 
 private:
     std::uint32_t next() {
@@ -29,6 +31,7 @@ private:
 
     std::mt19937 engine_;
     std::uint64_t outputs_ = 0;
+    std::uint64_t longDraws_ = 0;
 };
 
 }  // namespace gasort

@@ -23,15 +23,4 @@ public:
     virtual void textOut(int x, int y, const std::string& text) = 0;
 };
 
-// A canvas that draws nothing, for a form without a view.
-class NullCanvas : public Canvas {
-public:
-    int width() const override { return 639; }
-    int height() const override { return 250; }
-    void setBrushColor(std::int32_t) override {}
-    void fillRect(int, int, int, int) override {}
-    void setFontColor(std::int32_t) override {}
-    void textOut(int, int, const std::string&) override {}
-};
-
 }  // namespace gasort

@@ -5,31 +5,22 @@
 #include <string>
 
 #include "evolution/roulette.h"
+#include "window/penalties.h"
 #include "record/record_line.h"
 #include "record/statistics.h"
 #include "window/ga_unit1.h"
 
 namespace gasort {
 
-namespace {
-
-// The penalties of A[1]..A[POCET] in slot order.
-class Penalties {
-public:
-    explicit Penalties(const Store& store) : count_(static_cast<std::size_t>(store.POCET)) {
-        for (std::size_t I = 0; I < count_; ++I) values_[I] = store.A[I + 1]->E;
-    }
-    std::span<const std::int32_t> all() const { return {values_.data(), count_}; }
-
-private:
-    std::array<std::int32_t, kStoreSize> values_;
-    std::size_t count_;
-};
-
-}  // namespace
-
 void TForm1::writeRecord(std::string_view text) {
     if (record.DO_CSV) record.CSV.write(text);
+}
+
+void TForm1::writeStatistics(const Penalties& penalties, const CycleStatistics& statistics,
+                             std::int32_t K) {
+    if (record.DO_CSV) {
+        record.CSV.write(recordLineRest(statistics, penalties.all(), K, decimalSeparator_));
+    }
 }
 
 void TForm1::Button8Click() {
@@ -42,7 +33,7 @@ void TForm1::Button8Click() {
         const Penalties penalties(store);
         const CycleStatistics statistics = cycleStatistics(penalties.all());
         const std::int32_t K = countEqual(penalties.all(), store.A[1]->E);
-        writeRecord(recordLineRest(statistics, penalties.all(), K, decimalSeparator_));
+        writeStatistics(penalties, statistics, K);
         if (CheckBox1.Checked()) mutationPhase(K);
         SpinEdit2.setValue(crossoverPairs(store.POCET));
         CheckBox2.setChecked(true);
@@ -76,8 +67,8 @@ void TForm1::Button2Click() {
         const std::int32_t MIN = *std::min_element(penalties.all().begin(), penalties.all().end());
         const CycleStatistics statistics = cycleStatistics(penalties.all());
         const std::int32_t K = countEqual(penalties.all(), MIN);
-        writeRecord(recordLineBest(MIN) +
-                    recordLineRest(statistics, penalties.all(), K, decimalSeparator_));
+        writeRecord(recordLineBest(MIN));
+        writeStatistics(penalties, statistics, K);
         if (cycle == cycles) Label7.setCaption(std::to_string(MIN));
     }
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "window/population_view.h"
 
 namespace gasort {
 
@@ -14,14 +13,11 @@ TForm1::TForm1(std::uint32_t seed) : random(seed) {
 }
 
 void TForm1::ZOBRAZ_VSE() {
-    SMAZAT(*canvas_);
-    if (store.ELITISM) ZOBRAZ(*canvas_, *store.A[kEliteSlot], 0);
-    std::int32_t N = store.POCET;
-    if (N > view::kColumns) N = view::kColumns;
-    for (std::int32_t I = 1; I <= N; ++I) ZOBRAZ(*canvas_, *store.A[I], I);
+    view.capture(store);
     Label6.setCaption(std::to_string(store.POCET));
     SpinEdit4.setMaxValue(store.POCET);
     SpinEdit5.setMaxValue(store.POCET);
+    if (onRedraw) onRedraw();
 }
 
 }  // namespace gasort

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "population/store.h"
+#include "window/penalties.h"
 #include "record/record_file.h"
+#include "record/statistics.h"
 #include "runtime/random.h"
-#include "window/canvas.h"
 #include "window/check_box.h"
 #include "window/float_spin_edit.h"
 #include "window/label.h"
+#include "window/population_view.h"
 #include "window/spin_edit.h"
 #include "window/track_bar.h"
 #include "window/user_dialogs.h"
@@ -33,9 +36,8 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // Where the population view draws, and which dialogs the record button opens. The form
-    // does not own them; without them nothing is drawn and every dialog is cancelled.
-    void setCanvas(Canvas* canvas) { canvas_ = canvas ? canvas : &nullCanvas_; }
+    // Which dialogs the record button opens; the form does not own them. Without them every
+    // dialog is cancelled.
     void setDialogs(UserDialogs* dialogs) { dialogs_ = dialogs ? dialogs : &silentDialogs_; }
     // The decimal separator of the user's regional settings, for the record file.
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
@@ -58,6 +60,10 @@ public:
     TrackBar TrackBar2{200, 50, 100};  // intensity of mutation
     Label Label6{"0"};       // the population count
     Label Label7{"Label7"};  // the last number an operation reported
+
+    // The population view on Image1, and who wants to know when it was redrawn.
+    PopulationView view;
+    std::function<void()> onRedraw;
 
     // Program state.
     Store store;
@@ -100,10 +106,11 @@ private:
     T_SET* selectedForMutation();
     void mutationPhase(std::int32_t K);
     void writeRecord(std::string_view text);
+    // The record line's fields after the best E, formatted only while a file is open.
+    void writeStatistics(const Penalties& penalties, const CycleStatistics& statistics,
+                         std::int32_t K);
 
-    NullCanvas nullCanvas_;
     SilentDialogs silentDialogs_;
-    Canvas* canvas_ = &nullCanvas_;
     UserDialogs* dialogs_ = &silentDialogs_;
     char decimalSeparator_ = '.';
 };

@@ -12,6 +12,7 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string caption) {
+        if (caption == caption_) return;
         caption_ = std::move(caption);
         if (onShow) onShow();
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "population/individual.h"
+#include "population/store.h"
 #include "window/canvas.h"
 
 namespace gasort {
@@ -27,5 +30,31 @@ void SMAZAT(Canvas& canvas);
 
 // "Show": draws one individual in column KAM over what the picture holds there.
 void ZOBRAZ(Canvas& canvas, T_SET CO, std::int32_t KAM);
+
+// The picture as the last redraw defined it. A redraw keeps copies of the records it shows
+// (the elite slot while elitism is on, and the first 24 individuals); the picture is drawn
+// from them when someone looks, so a run that redraws thousands of times between two looks
+// draws only once, and later changes of the store do not leak into the picture.
+class PopulationView {
+public:
+    struct Column {
+        std::int32_t KAM;
+        T_SET CO;
+    };
+
+    // What ZOBRAZ_VSE sees of the store.
+    void capture(const Store& store);
+    // The kept picture: SMAZAT, then ZOBRAZ for every kept column in order.
+    void render(Canvas& canvas) const;
+
+    std::span<const Column> columns() const { return {columns_.data(), count_}; }
+    // How many redraws there have been; 0 means the picture does not exist yet.
+    std::uint64_t redraws() const { return redraws_; }
+
+private:
+    std::array<Column, view::kColumns + 1> columns_{};
+    std::size_t count_ = 0;
+    std::uint64_t redraws_ = 0;
+};
 
 }  // namespace gasort

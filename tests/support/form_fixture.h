@@ -14,10 +14,15 @@ namespace gasort::test {
 // A freshly started program whose view draws into a recording canvas.
 class FormTest : public testing::Test {
 protected:
-    FormTest() { form.setCanvas(&canvas); }
-
-    // Redraws counted by the full-picture fills of SMAZAT.
-    int redraws() const { return static_cast<int>(canvas.fills.size()); }
+    // Redraws since the last markRedraws().
+    int redraws() const { return static_cast<int>(form.view.redraws() - redrawMark_); }
+    void markRedraws() { redrawMark_ = form.view.redraws(); }
+    // The picture the last redraw defines, drawn into a recording canvas.
+    RecordingCanvas drawn() const {
+        RecordingCanvas canvas;
+        form.view.render(canvas);
+        return canvas;
+    }
     std::uint64_t outputs() const { return form.random.outputs(); }
     Store& store() { return form.store; }
 
@@ -31,11 +36,13 @@ protected:
     void population(std::initializer_list<std::int32_t> penalties) {
         setPenalties(form.store, penalties);
         form.ZOBRAZ_VSE();
-        canvas.clear();
+        markRedraws();
     }
 
-    RecordingCanvas canvas;
     TForm1 form;
+
+private:
+    std::uint64_t redrawMark_ = 0;
 };
 
 }  // namespace gasort::test

@@ -34,8 +34,8 @@ TEST_F(Elitism, TickingCopiesTheFirstBest) {
         EXPECT_EQ(elite.C, 0x008000);
         EXPECT_EQ(store().A[c.source]->C, 0x100 * c.source);  // the source is unchanged
         expectState(true, true, 0);
-        EXPECT_EQ(canvas.column(9).front().font, 0x008000);
-        EXPECT_EQ(canvas.column(9 + 25 * c.source).front().font, 0x100 * c.source);
+        EXPECT_EQ(drawn().column(9).front().font, 0x008000);
+        EXPECT_EQ(drawn().column(9 + 25 * c.source).front().font, 0x100 * c.source);
     }
 }
 
@@ -43,7 +43,7 @@ TEST_F(Elitism, TickingWithoutPopulationCopiesTheSpareRecord) {
     test::setGenes(*store().A[1], {1, 0, 3, 2, 5, 4, 7, 6, 9, 8});
     form.CheckBox3.setChecked(true);
     EXPECT_EQ(store().A[0]->E, 56);
-    EXPECT_EQ(canvas.column(9).size(), 11u);
+    EXPECT_EQ(drawn().column(9).size(), 11u);
 }
 
 TEST_F(Elitism, UntickingLiftsZeroToOne) {
@@ -68,7 +68,7 @@ TEST_F(Elitism, UntickingWithEqualBoundsStillLiftsZero) {
 TEST_F(Elitism, NewWhileOnRedrawsTwice) {
     makeNew(20);
     form.CheckBox3.setChecked(true);
-    canvas.clear();
+    markRedraws();
     makeNew(20);
     EXPECT_EQ(redraws(), 2);
     expectState(false, false, 1);
@@ -79,7 +79,7 @@ TEST_F(Elitism, FlagClearedByMixThenNewUnticks) {
     form.CheckBox3.setChecked(true);
     form.Button14Click();
     expectState(false, true, 0);
-    canvas.clear();
+    markRedraws();
     makeNew(20);
     expectState(false, false, 1);
     EXPECT_EQ(redraws(), 2);

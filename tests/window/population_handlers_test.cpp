@@ -46,7 +46,7 @@ TEST_F(PopulationHandlers, NewWithZero) {
     makeNew(0);
     EXPECT_EQ(store().POCET, 0);
     EXPECT_EQ(outputs(), 0u);
-    EXPECT_TRUE(canvas.texts.empty());
+    EXPECT_TRUE(drawn().texts.empty());
     EXPECT_EQ(form.SpinEdit6.Value(), 1);
     EXPECT_FALSE(store().ELITISM);
 }
@@ -88,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Best10,
 TEST_F(PopulationHandlers, MixOfOneDrawsTwentyAndClearsOnlyTheFlag) {
     population({5});
     form.CheckBox3.setChecked(true);
-    canvas.clear();
+    markRedraws();
     const auto before = outputs();
     form.Button14Click();
     EXPECT_EQ(outputs() - before, 20u);
     EXPECT_FALSE(store().ELITISM);
     EXPECT_TRUE(form.CheckBox3.Checked());
     EXPECT_EQ(form.SpinEdit4.MinValue(), 0);
-    EXPECT_TRUE(canvas.column(9).empty());
+    EXPECT_TRUE(drawn().column(9).empty());
     EXPECT_EQ(store().A[1]->E, 5);
 }
 

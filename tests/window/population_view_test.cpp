@@ -11,14 +11,14 @@ class PopulationView : public FormTest {};
 
 TEST_F(PopulationView, EmptyPopulationIsPlainBackground) {
     form.ZOBRAZ_VSE();
-    ASSERT_EQ(canvas.fills.size(), 1u);
-    const auto& fill = canvas.fills[0];
+    ASSERT_EQ(drawn().fills.size(), 1u);
+    const auto fill = drawn().fills[0];
     EXPECT_EQ(fill.left, 0);
     EXPECT_EQ(fill.top, 0);
     EXPECT_EQ(fill.right, 639);
     EXPECT_EQ(fill.bottom, 250);
     EXPECT_EQ(fill.brush, 0x333333);
-    EXPECT_TRUE(canvas.texts.empty());
+    EXPECT_TRUE(drawn().texts.empty());
     EXPECT_EQ(form.Label6.Caption(), "0");
     // Upper bound 0 is raised to the lower bound 1; 11 stays unclamped.
     EXPECT_EQ(form.SpinEdit4.MaxValue(), 1);
@@ -30,7 +30,7 @@ TEST_F(PopulationView, ColumnOfOneIndividual) {
     test::setGenes(*store().A[1], {9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     store().POCET = 1;
     form.ZOBRAZ_VSE();
-    const auto texts = canvas.column(34);
+    const auto texts = drawn().column(34);
     ASSERT_EQ(texts.size(), 11u);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(texts[i].y, 16 * i + 7);
@@ -53,12 +53,12 @@ TEST_F(PopulationView, ShowsAtMost24ColumnsAndCapsPenalties) {
     form.SpinEdit4.setMaxValue(30);
     form.SpinEdit4.setValue(15);
     form.ZOBRAZ_VSE();
-    EXPECT_EQ(canvas.texts.size(), 24u * 11);
-    EXPECT_EQ(canvas.column(34).back().text, "99");
-    EXPECT_EQ(canvas.column(59).back().text, "0");
-    EXPECT_EQ(canvas.column(84).back().text, "-5");
-    EXPECT_EQ(canvas.column(609).back().text, "24");
-    EXPECT_TRUE(canvas.column(9).empty());  // no elite column without elitism
+    EXPECT_EQ(drawn().texts.size(), 24u * 11);
+    EXPECT_EQ(drawn().column(34).back().text, "99");
+    EXPECT_EQ(drawn().column(59).back().text, "0");
+    EXPECT_EQ(drawn().column(84).back().text, "-5");
+    EXPECT_EQ(drawn().column(609).back().text, "24");
+    EXPECT_TRUE(drawn().column(9).empty());  // no elite column without elitism
     EXPECT_EQ(form.Label6.Caption(), "30");
     EXPECT_EQ(form.SpinEdit4.MaxValue(), 30);
     EXPECT_EQ(form.SpinEdit4.Value(), 15);
@@ -73,7 +73,7 @@ TEST_F(PopulationView, EliteColumnOnlyUnderElitism) {
     test::setGenes(*store().A[0], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0x008000);
     store().ELITISM = true;
     form.ZOBRAZ_VSE();
-    const auto texts = canvas.column(9);
+    const auto texts = drawn().column(9);
     ASSERT_EQ(texts.size(), 11u);
     EXPECT_EQ(texts[0].font, 0x008000);
     EXPECT_EQ(texts[10].text, "99");

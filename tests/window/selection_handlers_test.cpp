@@ -31,7 +31,7 @@ protected:
             r.D[10] = i;
         }
         form.ZOBRAZ_VSE();
-        canvas.clear();
+        markRedraws();
     }
     std::vector<std::int32_t> tags() const {
         std::vector<std::int32_t> result;
@@ -134,7 +134,7 @@ TEST_F(SelectionHandlers, Tournament2MutatesTheWorseByTrackBar) {
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
             tagged({7, 7, 7});
             form.TrackBar2.userMove(c.position);
-            canvas.clear();
+            markRedraws();
             // On a tie the second drawn individual is the worse one.
             Generator replay(seed);
             const std::int32_t EA = replay.Random(3) + 1;

@@ -22,7 +22,7 @@ TEST_F(VariationHandlers, CrossoverGuards) {
         std::int32_t a, b;
     };
     form.CheckBox3.setChecked(true);  // lets the selectors reach 0
-    canvas.clear();
+    markRedraws();
     for (const Pair p : {Pair{3, 3}, Pair{0, 2}, Pair{2, 0}}) {
         form.SpinEdit4.setValue(p.a);
         form.SpinEdit5.setValue(p.b);
@@ -32,7 +32,7 @@ TEST_F(VariationHandlers, CrossoverGuards) {
     // Beyond the population: bounds kept equal so the selector holds 9.
     store().POCET = 1;
     form.ZOBRAZ_VSE();
-    canvas.clear();
+    markRedraws();
     form.SpinEdit4.setMinValue(1);
     form.SpinEdit4.setValue(9);
     form.Button13Click();
@@ -42,7 +42,7 @@ TEST_F(VariationHandlers, CrossoverGuards) {
 
 TEST_F(VariationHandlers, OneChildShowsItsCutPoint) {
     makeNew(20);
-    canvas.clear();
+    markRedraws();
     const std::int32_t first = form.SpinEdit4.Value();
     form.Button13Click();
     EXPECT_EQ(store().POCET, 21);
@@ -63,7 +63,7 @@ TEST_F(VariationHandlers, OneChildShowsItsCutPoint) {
 TEST_F(VariationHandlers, FullStoreStillRedraws) {
     makeNew(20);
     store().POCET = 254;
-    canvas.clear();
+    markRedraws();
     const auto before = outputs();
     form.Button13Click();
     form.Button15Click();
@@ -86,10 +86,10 @@ TEST_F(VariationHandlers, MutationsActOnWhateverNoHolds) {
     makeNew(20);
     form.CheckBox3.setChecked(true);
     form.SpinEdit4.setValue(0);
-    canvas.clear();
+    markRedraws();
     form.Button6Click();
     EXPECT_EQ(store().A[0]->C, 0x7C3F3F);
-    EXPECT_EQ(canvas.column(9).front().font, 0x7C3F3F);
+    EXPECT_EQ(drawn().column(9).front().font, 0x7C3F3F);
     EXPECT_EQ(store().POCET, 20);
 }
 
