@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +14,7 @@
 #include <QTest>
 
 #include "error_box.h"
+#include "qt_dialogs.h"
 #include "model_spin_box.h"
 #include "population_image.h"
 #include "ui_ga_unit1.h"
@@ -105,6 +110,75 @@ TEST_F(MainWindowTest, EscapingErrorReachesTheErrorBox) {
               "Invalid floating point operation.\n\nPress OK to ignore and risk data "
               "corruption.\nPress Cancel to kill the program.");
     EXPECT_TRUE(window.isVisible());
+}
+
+// Whether any pixel of the cell at (x, y) and 25 x 16 pixels has the colour.
+bool cellShows(const QImage& picture, int x, int y, QRgb colour) {
+    for (int row = y; row < y + 16; ++row) {
+        for (int column = x; column < x + 25; ++column) {
+            if (picture.pixel(column, row) == colour) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(MainWindowTest, EliteColumnAfterNewAndElitismus) {
+    auto& ui = window.ui();
+    click(ui.Button1);
+    click(ui.CheckBox3);
+    EXPECT_TRUE(form.store.ELITISM);
+    EXPECT_EQ(ui.Label6->text(), "20");
+    const QImage& picture = ui.Image1->picture();
+    EXPECT_TRUE(cellShows(picture, 9, 7, QColor(0, 0x80, 0).rgb()));
+    EXPECT_TRUE(cellShows(picture, 9, 171, QColor(0x77, 0xF7, 0).rgb()));
+}
+
+TEST_F(MainWindowTest, CrossoverButtonShowsCutAndChild) {
+    auto& ui = window.ui();
+    click(ui.Button1);
+    click(ui.Button13);
+    EXPECT_EQ(form.store.POCET, 21);
+    EXPECT_EQ(ui.Label7->text(), QString::fromStdString(form.Label7.Caption()));
+    EXPECT_EQ(ui.Label7->text().size(), 1);
+    // The child is individual 21, drawn in column 21 (x = 534) in $7C007C.
+    EXPECT_TRUE(cellShows(ui.Image1->picture(), 534, 7, QColor(0x7C, 0, 0x7C).rgb()));
+}
+
+TEST_F(MainWindowTest, PictureFollowsTheLastRedrawOnly) {
+    auto& ui = window.ui();
+    click(ui.Button1);
+    const QImage before = ui.Image1->picture().copy();
+    form.store.A[1]->C = 0x00FFFF;  // a change without a redraw stays invisible
+    EXPECT_EQ(ui.Image1->picture(), before);
+    form.ZOBRAZ_VSE();
+    EXPECT_NE(ui.Image1->picture(), before);
+}
+
+TEST(SaveDialog, NameWithoutExtensionGetsCsv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QtUserDialogs dialogs(nullptr);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Text file, comma separated (*.csv)"});
+        dialog->selectFile("run");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const auto name = dialogs.askRecordFileName();
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(QString::fromStdString(*name), QDir(home.path()).filePath("run.csv"));
+}
+
+TEST(ErrorBox, CancelEndsTheProgramAtOnce) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            setErrorBox([](QWidget*, const QString&) { return false; });
+            runGuarded(nullptr, [] { throw std::runtime_error("Disk full"); });
+            std::exit(3);  // not reached
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(ErrorBoxText, KeepsAFullStopThatIsThere) {
