@@ -2,10 +2,14 @@
 // window is built, through the window's picture on the offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
+#include "evolution/roulette.h"
+#include "population/ordering.h"
 #include "population/store.h"
 #include "window/ga_unit1.h"
 
@@ -21,13 +25,16 @@ namespace {
 
 enum class View { Null, Qt };
 
-// A form wired to the chosen canvas, with a population made by "New".
+// A form wired to the chosen view, with a population made by "New". Headless, the redraws
+// only keep their columns; through the window they also tell Image1 to repaint.
 struct Session {
     explicit Session(View view, std::int32_t count) {
 #ifdef GASORT_BENCH_QT
         if (view == View::Qt) {
-            image = std::make_unique<PopulationImage>();
-            image->resize(639, 250);
+            // One image for all sessions, as the window keeps its one Image1.
+            static PopulationImage shared;
+            shared.resize(639, 250);
+            image = &shared;
             image->setView(&form.view);
             form.onRedraw = [this] { image->redrawn(); };
         }
@@ -37,15 +44,20 @@ struct Session {
         form.SpinEdit1.setValue(count);
         form.Button1Click();
     }
-    // What the window shows when control returns to it: the picture of the last redraw.
+    // The paint that follows when control returns to the window: the last redraw's picture.
     void show() {
 #ifdef GASORT_BENCH_QT
         if (image) benchmark::DoNotOptimize(image->picture().constBits());
 #endif
     }
+    ~Session() {
+#ifdef GASORT_BENCH_QT
+        if (image) image->setView(nullptr);
+#endif
+    }
     TForm1 form;
 #ifdef GASORT_BENCH_QT
-    std::unique_ptr<PopulationImage> image;
+    PopulationImage* image = nullptr;
 #endif
 };
 
@@ -74,14 +86,18 @@ void BM_ZOBRAZ_VSE(benchmark::State& state) {
 BENCHMARK(BM_ZOBRAZ_VSE)->ArgName("qt")->Arg(0)->Arg(1);
 
 void crossoverGeneration(benchmark::State& state, std::int32_t count, std::int32_t repeat) {
+    // The population of "New" with 20, repeated up to `count` individuals, restored before
+    // every call.
+    Session s(View::Null, 20);
+    std::vector<T_SET> population;
+    for (int i = 1; i <= count; ++i) population.push_back(*s.form.store.A[1 + i % 20]);
+    s.form.SpinEdit2.setValue(repeat);
+    s.form.CheckBox2.setChecked(true);
     std::uint64_t outputs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Session s(View::Null, 20);
         s.form.store.POCET = count;
-        for (int i = 1; i <= count; ++i) *s.form.store.A[i] = *s.form.store.A[1 + i % 20];
-        s.form.SpinEdit2.setValue(repeat);
-        s.form.CheckBox2.setChecked(true);
+        for (int i = 1; i <= count; ++i) *s.form.store.A[i] = population[i - 1];
         const auto before = s.form.random.outputs();
         state.ResumeTiming();
         s.form.Button4Click();
@@ -95,45 +111,84 @@ BENCHMARK(BM_Crossover120);
 void BM_Crossover253(benchmark::State& state) { crossoverGeneration(state, 253, 60); }
 BENCHMARK(BM_Crossover253);
 
-// A 99-cycle roulette run at 120 individuals, mutation on at intensity 100.
-void BM_RouletteRun(benchmark::State& state) {
+// The sort that opens "Crossover", on an unordered population.
+void BM_SortByPenalty(benchmark::State& state) {
+    Store store;
+    Generator random;
+    const auto count = static_cast<std::int32_t>(state.range(0));
+    store.POCET = count;
+    std::vector<std::int32_t> penalties;
+    for (int i = 1; i <= count; ++i) penalties.push_back(random.Random(127));
+    for (auto _ : state) {
+        for (int i = 1; i <= count; ++i) store.A[i]->E = penalties[i - 1];
+        sortByPenalty(store, 1, count);
+    }
+}
+BENCHMARK(BM_SortByPenalty)->Arg(120)->Arg(253);
+
+// The store and the generator as they stand, to start every iteration of a run from the
+// same state (the results depend on slot contents, not on which record a slot points to).
+struct Restart {
+    explicit Restart(const TForm1& form) : random(form.random), POCET(form.store.POCET) {
+        for (int i = 0; i < kStoreSize; ++i) records[i] = *form.store.A[i];
+    }
+    void apply(TForm1& form) const {
+        for (int i = 0; i < kStoreSize; ++i) *form.store.A[i] = records[i];
+        form.store.POCET = POCET;
+        form.random = random;
+    }
+    std::array<T_SET, kStoreSize> records;
+    Generator random;
+    std::int32_t POCET;
+};
+
+// Runs a handler from the same state in every iteration; the restart is timed too (about a
+// microsecond), alike in both views.
+template <typename Prepare, typename Run>
+void runCase(benchmark::State& state, Prepare prepare, Run run) {
+    Session s(static_cast<View>(state.range(0)), 120);
+    prepare(s.form);
+    const Restart restart(s.form);
     std::uint64_t outputs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        Session s(static_cast<View>(state.range(0)), 120);
-        s.form.CheckBox1.setChecked(true);
-        s.form.SpinEdit6.setValue(99);
+        restart.apply(s.form);
         const auto before = s.form.random.outputs();
-        state.ResumeTiming();
-        s.form.Button8Click();
-        s.show();
+        run(s.form);
         outputs += s.form.random.outputs() - before;
     }
     reportOutputs(state, outputs);
+}
+
+// A 99-cycle roulette run at 120 individuals, mutation on at intensity 100.
+void BM_RouletteRun(benchmark::State& state) {
+    runCase(
+        state,
+        [](TForm1& form) {
+            form.CheckBox1.setChecked(true);
+            form.SpinEdit6.setValue(99);
+        },
+        [](TForm1& form) { form.Button8Click(); });
 }
 BENCHMARK(BM_RouletteRun)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The runs are measured up to the moment control returns to the window; the one paint that
+// follows costs what BM_ZOBRAZ_VSE/qt:1 shows (a redraw and its picture), whatever the length
+// of the run.
+
 // "do_T" with its defaults on 120 individuals.
 void BM_TournamentRun(benchmark::State& state) {
-    std::uint64_t outputs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Session s(static_cast<View>(state.range(0)), 120);
-        const auto before = s.form.random.outputs();
-        state.ResumeTiming();
-        s.form.Button2Click();
-        s.show();
-        outputs += s.form.random.outputs() - before;
-    }
-    reportOutputs(state, outputs);
+    runCase(
+        state, [](TForm1&) {}, [](TForm1& form) { form.Button2Click(); });
 }
-BENCHMARK(BM_TournamentRun)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TournamentRun)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Floors: the raw generator outputs a case consumes and, for the roulette run, one
-// extended-precision logarithm per rank draw.
+// Floors: the raw generator outputs a case consumes and, for the roulette run, the
+// extended-precision functions its rank selection cannot do without: per repetition ln Q and
+// the exponential of the weight sum, per rank draw one logarithm.
 struct Work {
     std::uint64_t outputs;
     std::uint64_t rankDraws;
+    std::uint64_t repetitions;
 };
 
 Work rouletteWork() {
@@ -143,14 +198,16 @@ Work rouletteWork() {
     const auto outputs = s.form.random.outputs();
     const auto draws = s.form.random.longDraws();
     s.form.Button8Click();
-    return {s.form.random.outputs() - outputs, s.form.random.longDraws() - draws};
+    // The population stays at 120, so every cycle breeds crossoverPairs(120) pairs.
+    return {s.form.random.outputs() - outputs, s.form.random.longDraws() - draws,
+            99u * static_cast<std::uint64_t>(crossoverPairs(120))};
 }
 
 Work tournamentWork() {
     Session s(View::Null, 120);
     const auto outputs = s.form.random.outputs();
     s.form.Button2Click();
-    return {s.form.random.outputs() - outputs, 0};
+    return {s.form.random.outputs() - outputs, 0, 0};
 }
 
 void floorOf(benchmark::State& state, Work work) {
@@ -158,13 +215,18 @@ void floorOf(benchmark::State& state, Work work) {
     long double x = 1.5L;
     for (auto _ : state) {
         for (std::uint64_t i = 0; i < work.outputs; ++i) benchmark::DoNotOptimize(engine());
-        for (std::uint64_t i = 0; i < work.rankDraws; ++i) {
+        for (std::uint64_t i = 0; i < work.rankDraws + work.repetitions; ++i) {
             benchmark::DoNotOptimize(std::log(x));
+            x += 1.0L;
+        }
+        for (std::uint64_t i = 0; i < work.repetitions; ++i) {
+            benchmark::DoNotOptimize(std::exp(x * 1e-4L));
             x += 1.0L;
         }
     }
     state.counters["outputs"] = static_cast<double>(work.outputs);
-    state.counters["logs"] = static_cast<double>(work.rankDraws);
+    state.counters["logs"] = static_cast<double>(work.rankDraws + work.repetitions);
+    state.counters["exps"] = static_cast<double>(work.repetitions);
 }
 
 void BM_RouletteRunFloor(benchmark::State& state) { floorOf(state, rouletteWork()); }

@@ -1,6 +1,7 @@
 #include "population_image.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace gasort {
 
@@ -45,20 +46,43 @@ void PopulationImage::ensurePicture() {
     }
 }
 
-void PopulationImage::setBrushColor(std::int32_t colour) { brush_ = toColor(colour); }
-void PopulationImage::setFontColor(std::int32_t colour) { font_ = toColor(colour); }
+void PopulationImage::setBrushColor(std::int32_t colour) {
+    brushCode_ = colour;
+    brush_ = toColor(colour);
+}
+
+void PopulationImage::setFontColor(std::int32_t colour) {
+    fontCode_ = colour;
+    font_ = toColor(colour);
+}
 
 void PopulationImage::fillRect(int left, int top, int right, int bottom) {
     painter_->fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), brush_);
 }
 
-void PopulationImage::textOut(int x, int y, const std::string& text) {
+const QImage& PopulationImage::textImage(const std::string& text) {
+    std::string key = text;
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(&fontCode_), sizeof fontCode_);
+    key.append(reinterpret_cast<const char*>(&brushCode_), sizeof brushCode_);
+    auto found = textImages_.find(key);
+    if (found != textImages_.end()) return found->second;
+    if (textImages_.size() > 4096) textImages_.clear();  // colours keep changing: start over
     const QString shown = QString::fromStdString(text);
     const QFontMetrics metrics = painter_->fontMetrics();
-    const QRect box(x, y, metrics.horizontalAdvance(shown), metrics.height());
-    painter_->fillRect(box, brush_);
-    painter_->setPen(font_);
-    painter_->drawText(x, y + metrics.ascent(), shown);
+    QImage image(std::max(1, metrics.horizontalAdvance(shown)), metrics.height(),
+                 QImage::Format_RGB32);
+    image.fill(brush_);
+    QPainter painter(&image);
+    painter.setFont(painter_->font());
+    painter.setPen(font_);
+    painter.drawText(0, metrics.ascent(), shown);
+    painter.end();
+    return textImages_.emplace(std::move(key), std::move(image)).first->second;
+}
+
+void PopulationImage::textOut(int x, int y, const std::string& text) {
+    painter_->drawImage(x, y, textImage(text));
 }
 
 void PopulationImage::paintEvent(QPaintEvent*) {

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "window/canvas.h"
 #include "window/population_view.h"
@@ -45,7 +47,14 @@ private:
     void ensurePicture();
     void bringUpToDate();
 
+    // A piece of text on its box is drawn once per colour pair and then copied: the strip
+    // shows few different texts (one digit genes, penalties up to 99) in few colours.
+    const QImage& textImage(const std::string& text);
+
     const PopulationView* view_ = nullptr;
+    std::unordered_map<std::string, QImage> textImages_;
+    std::int32_t brushCode_ = 0xFFFFFF;
+    std::int32_t fontCode_ = 0;
     std::uint64_t renderedRedraw_ = 0;
     std::unique_ptr<QPainter> painter_;  // open while the view draws
     QImage picture_;

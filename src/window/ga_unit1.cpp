@@ -1,6 +1,8 @@
 #include "window/ga_unit1.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 
 namespace gasort {
@@ -14,7 +16,9 @@ TForm1::TForm1(std::uint32_t seed) : random(seed) {
 
 void TForm1::ZOBRAZ_VSE() {
     view.capture(store);
-    Label6.setCaption(std::to_string(store.POCET));
+    char count[16];
+    const auto end = std::to_chars(count, count + sizeof count, store.POCET).ptr;
+    Label6.setCaption(std::string_view(count, static_cast<std::size_t>(end - count)));
     SpinEdit4.setMaxValue(store.POCET);
     SpinEdit5.setMaxValue(store.POCET);
     if (onRedraw) onRedraw();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace gasort {
@@ -11,9 +12,9 @@ public:
     explicit Label(std::string caption) : caption_(std::move(caption)) {}
 
     const std::string& Caption() const { return caption_; }
-    void setCaption(std::string caption) {
+    void setCaption(std::string_view caption) {
         if (caption == caption_) return;
-        caption_ = std::move(caption);
+        caption_ = caption;
         if (onShow) onShow();
     }
 
