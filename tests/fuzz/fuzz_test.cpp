@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "fuzz/action_fuzzer.h"
+
+namespace gasort::test {
+namespace {
+
+// GASORT_FUZZ_ACTIONS sets the number of actions per seed (the sanitizer run in CI raises it).
+std::uint64_t actionsPerSeed() {
+    const char* text = std::getenv("GASORT_FUZZ_ACTIONS");
+    return text != nullptr ? std::strtoull(text, nullptr, 10) : 5000;
+}
+
+TEST(Fuzz, RandomUserActionsKeepTheInvariants) {
+    for (std::uint64_t seed : {1u, 2u}) {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("gasort-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+        {
+            ActionFuzzer fuzzer(seed, dir);
+            EXPECT_EQ(fuzzer.run(actionsPerSeed() / 2), "") << "seed " << seed;
+            // The interesting states must come up, or the fuzzing proves little.
+            for (const char* state : {"state: empty population", "state: 250 or more",
+                                      "state: elitism on", "error: floating point",
+                                      "record: line checked"}) {
+                EXPECT_GT(fuzzer.tally().count(state), 0u) << state << ", seed " << seed;
+            }
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
+
+}  // namespace
+}  // namespace gasort::test
