@@ -1,0 +1,100 @@
+// What reaches the disk when the record file fails or the program is ended abruptly.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "record/record_file.h"
+#include "runtime/errors.h"
+#include "support/form_fixture.h"
+#include "support/scripted_dialogs.h"
+
+namespace gasort {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class RecordFaults : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("gasort-faults-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        // The complete record of the session, for comparison.
+        full = session(dir / "full.csv", [](TForm1& form) { form.FormClose(); });
+        ASSERT_GT(full.size(), 3 * RecordFile::kBufferSize);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // "New" with 120, then a 60-cycle roulette run recorded into `path`; `end` finishes it.
+    std::string session(const fs::path& path, const std::function<void(TForm1&)>& end) {
+        TForm1 form;
+        test::ScriptedDialogs dialogs;
+        form.setDialogs(&dialogs);
+        dialogs.answers.push_back(path.string());
+        form.BitBtn1Click();
+        form.SpinEdit1.setValue(120);
+        form.Button1Click();
+        form.SpinEdit6.setValue(60);
+        try {
+            form.Button8Click();
+        } catch (const InOutError&) {
+            failures += 1;
+        }
+        end(form);
+        return contents(path);
+    }
+
+    fs::path dir;
+    std::string full;
+    int failures = 0;
+};
+
+TEST_F(RecordFaults, DiskFullInTheMiddleOfARunKeepsWhatWasWritten) {
+    // A file size limit stands in for a full disk: writes beyond it fail.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 2 * RecordFile::kBufferSize + 100;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    const std::string written = session(dir / "full-disk.csv", [](TForm1& form) {
+        try {
+            form.FormClose();
+        } catch (const InOutError&) {
+        }
+    });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(failures, 1);
+    // The buffers written before the failure are there, byte for byte, and nothing else.
+    ASSERT_GE(written.size(), 2 * RecordFile::kBufferSize);
+    EXPECT_LE(written.size(), limited.rlim_cur);
+    EXPECT_EQ(written, full.substr(0, written.size()));
+}
+
+TEST_F(RecordFaults, WindowClosedWithTheFileOpenLeavesItComplete) {
+    EXPECT_EQ(full.substr(full.size() - 4), ";0\r\n");
+    EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 60);
+}
+
+TEST_F(RecordFaults, ProgramEndedFromTheErrorBoxKeepsWhatReachedTheDisk) {
+    const fs::path path = dir / "killed.csv";
+    EXPECT_EXIT(session(path, [](TForm1&) { std::_Exit(0); }), testing::ExitedWithCode(0), "");
+    const std::string written = contents(path);
+    EXPECT_EQ(written.size() % RecordFile::kBufferSize, 0u);
+    EXPECT_GE(written.size(), 3 * RecordFile::kBufferSize);
+    EXPECT_EQ(written, full.substr(0, written.size()));
+}
+
+}  // namespace
+}  // namespace gasort
