@@ -20,6 +20,8 @@ public:
     ~MainWindow() override;
 
     Ui::Form1& ui() { return *ui_; }
+    // Replaces the Qt dialogs (for a driver that answers them itself); null restores them.
+    void setDialogs(UserDialogs* dialogs) { form_.setDialogs(dialogs ? dialogs : &dialogs_); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

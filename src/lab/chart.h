@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lab/record_reader.h"
+
+class QPaintDevice;
+
+namespace gasort {
+
+constexpr int kChartWidth = 900;
+constexpr int kChartHeight = 500;
+
+// Paints the chart of a record: per cycle the best E, the mean with a band of one standard
+// deviation around it, and the best count on a second axis, with axes, ticks and a legend.
+void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
+                const std::string& title);
+
+// Writes the chart as SVG or PNG, by the file's extension. Returns false with `error` set
+// when the file cannot be written.
+bool writeChart(const std::string& file, const std::vector<CycleRecord>& cycles,
+                const std::string& title, std::string& error);
+
+}  // namespace gasort

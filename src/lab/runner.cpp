@@ -1,0 +1,96 @@
+#include "lab/runner.h"
+
+#include <exception>
+
+#include "lab/controls.h"
+#include "lab/dump.h"
+
+namespace gasort {
+
+void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostream& out) {
+    for (const Action& action : actions) {
+        if (action.kind == Action::Kind::Dump) {
+            out << dumpState(actuator.form());
+            continue;
+        }
+        try {
+            switch (action.kind) {
+                case Action::Kind::Click: actuator.click(action.control); break;
+                case Action::Kind::Type: actuator.type(action.control, action.text); break;
+                case Action::Kind::Step: actuator.step(action.control, action.number); break;
+                case Action::Kind::Tick: actuator.setChecked(action.control, true); break;
+                case Action::Kind::Untick: actuator.setChecked(action.control, false); break;
+                case Action::Kind::Move: actuator.move(action.control, action.number); break;
+                case Action::Kind::Record: actuator.record(action.text); break;
+                case Action::Kind::RecordCancel: actuator.record(std::nullopt); break;
+                case Action::Kind::Close: actuator.close(); return;
+                case Action::Kind::Dump: break;
+            }
+        } catch (const std::exception& e) {
+            out << "ERROR: " << e.what() << "\n";
+            if (action.kind == Action::Kind::Close) return;
+        }
+    }
+    try {
+        actuator.close();
+    } catch (const std::exception& e) {
+        out << "ERROR: " << e.what() << "\n";
+    }
+}
+
+FormActuator::FormActuator(std::uint32_t seed, char decimalSeparator, std::ostream* messages)
+    : form_(seed), decimalSeparator_(decimalSeparator), messages_(messages) {
+    form_.setDecimalSeparator(decimalSeparator);
+    form_.setDialogs(this);
+}
+
+template <typename Action>
+void FormActuator::mayClose(Action action) {
+    const bool wasOpen = form_.record.DO_CSV;
+    const std::string file = form_.record.fileName;
+    action();
+    if (wasOpen && !form_.record.DO_CSV) closedFiles.push_back(file);
+}
+
+void FormActuator::click(const std::string& component) {
+    mayClose([&] { clickButton(form_, component); });
+}
+
+void FormActuator::type(const std::string& component, const std::string& text) {
+    if (component == "FloatSpinEdit1") {
+        form_.FloatSpinEdit1.userType(text, decimalSeparator_);
+    } else {
+        spinBox(form_, component).userType(text);
+    }
+}
+
+void FormActuator::step(const std::string& component, std::int64_t steps) {
+    if (component == "FloatSpinEdit1") {
+        form_.FloatSpinEdit1.userStep(static_cast<int>(steps));
+    } else {
+        spinBox(form_, component).userStep(steps);
+    }
+}
+
+void FormActuator::setChecked(const std::string& component, bool checked) {
+    checkBox(form_, component).setChecked(checked);
+}
+
+void FormActuator::move(const std::string& component, std::int64_t position) {
+    trackBar(form_, component).userMove(position);
+}
+
+void FormActuator::record(const std::optional<std::string>& answer) {
+    answer_ = answer;
+    mayClose([&] { form_.BitBtn1Click(); });
+}
+
+void FormActuator::close() {
+    mayClose([&] { form_.FormClose(); });
+}
+
+void FormActuator::showMessage(const std::string& text) {
+    if (messages_ != nullptr) *messages_ << "MESSAGE: " << text << "\n";
+}
+
+}  // namespace gasort

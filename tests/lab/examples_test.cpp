@@ -1,0 +1,178 @@
+// The example scripts under examples/ replay to their expected output and record file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "lab/batch.h"
+#include "lab/record_reader.h"
+#include "lab/runner.h"
+#include "lab/script.h"
+
+namespace gasort {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs in a folder of its own, as record files are named relative to it.
+class InTempDir : public testing::Test {
+protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        dir = fs::temp_directory_path() /
+              ("gasort-lab-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::remove_all(dir);
+    }
+    std::vector<Action> load(const std::string& script) {
+        std::ifstream in(fs::path(GASORT_EXAMPLES) / script);
+        std::vector<Action> actions;
+        std::string error;
+        EXPECT_TRUE(parseScript(in, actions, error)) << error;
+        return actions;
+    }
+    fs::path previous;
+    fs::path dir;
+};
+
+class Examples : public InTempDir, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Examples, ReplayExactly) {
+    const std::string name = GetParam();
+    std::ostringstream out;
+    FormActuator withMessages(0, '.', &out);
+    runScript(load(name + ".script"), withMessages, out);
+    const fs::path examples(GASORT_EXAMPLES);
+    EXPECT_EQ(out.str(), contents(examples / (name + ".expected-output")));
+    EXPECT_EQ(contents(name + ".csv"), contents(examples / (name + ".expected-csv")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Examples, testing::Values("roulette", "tournament", "manual"));
+
+TEST_F(InTempDir, RouletteExampleMatchesTheGoldenSession) {
+    FormActuator actuator(0, '.', nullptr);
+    std::ostringstream out;
+    runScript(load("roulette.script"), actuator, out);
+    const std::string golden = contents(fs::path(GASORT_TEST_DATA) / "golden_session.csv");
+    const std::string record = contents("roulette.csv");
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record, golden.substr(0, record.size()));
+}
+
+TEST_F(InTempDir, BatchIsDeterministicAndIndependentOfThreads) {
+    const auto actions = load("roulette.script");
+    const auto withoutSeconds = [](std::vector<BatchRow> rows) {
+        for (BatchRow& row : rows) row.seconds = 0;
+        return batchTable(rows);
+    };
+    const std::string one = withoutSeconds(runBatch(actions, 5, 8, 1, '.'));
+    const std::string two = withoutSeconds(runBatch(actions, 5, 8, 2, '.'));
+    EXPECT_EQ(one, two);
+    EXPECT_EQ(one, withoutSeconds(runBatch(actions, 5, 8, 2, '.')));
+    EXPECT_TRUE(fs::exists("roulette-seed5.csv"));
+    EXPECT_TRUE(fs::exists("roulette-seed8.csv"));
+    EXPECT_NE(one.find("\n5,11,"), std::string::npos);  // eleven cycles recorded per seed
+    // Seed 0 is the program's own: its row agrees with the plain run.
+    const auto zero = runBatch(actions, 0, 0, 1, '.');
+    EXPECT_EQ(zero[0].cycles, 11u);
+    EXPECT_EQ(contents("roulette-seed0.csv"),
+              contents(fs::path(GASORT_EXAMPLES) / "roulette.expected-csv"));
+}
+
+struct BadScript {
+    const char* text;
+    const char* error;
+};
+
+TEST(ScriptErrors, NameTheLineAndTheFault) {
+    for (const BadScript& bad : {
+             BadScript{"click Nothing", "line 1: unknown control Nothing"},
+             BadScript{"dump\ntype Button1 5", "line 2: type: Button1 is not a spin box"},
+             BadScript{"click", "line 1: click: an argument is missing"},
+             BadScript{"move TrackBar1", "line 1: move: an argument is missing"},
+             BadScript{"step SpinEdit1 4", "line 1: step: 4 is not +N or -N"},
+             BadScript{"tick \"Elitismus", "line 1: a double quote is not closed"},
+             BadScript{"\n# fine\njump", "line 3: unknown action jump"},
+             BadScript{"click do_T", "line 1: unknown control do_T"},
+         }) {
+        std::istringstream in(bad.text);
+        std::vector<Action> actions;
+        std::string error;
+        EXPECT_FALSE(parseScript(in, actions, error)) << bad.text;
+        EXPECT_EQ(error, bad.error);
+    }
+}
+
+TEST(ScriptNames, CaptionsAsShownAndComponentNames) {
+    std::istringstream in("click \"A & B  crossover\"\nclick BitBtn1\ntick CheckBox3\n"
+                          "type FloatSpinEdit1 1.5\nrecord run\nrecord out.txt\n");
+    std::vector<Action> actions;
+    std::string error;
+    ASSERT_TRUE(parseScript(in, actions, error)) << error;
+    EXPECT_EQ(actions[0].control, "Button13");
+    EXPECT_EQ(actions[1].control, "BitBtn1");
+    EXPECT_EQ(actions[4].text, "run.csv");
+    EXPECT_EQ(actions[5].text, "out.txt");
+}
+
+TEST(RecordReader, RejectsMalformedLines) {
+    for (const char* bad : {"10;105.5;19;0.5;4;2;10;10;21;35\r\n", "10;105.5;19;0.5;5;2;10;10;21;35;0\r\n",
+                            "x;1;1;1;1;1;1;0\r\n", ""}) {
+        std::istringstream in(bad);
+        std::vector<CycleRecord> cycles;
+        std::string error;
+        EXPECT_FALSE(readRecord(in, cycles, error)) << bad;
+    }
+    std::istringstream good("10;105,5;19;0,540595752215109;4;2;10;10;21;35;0\r\n");
+    std::vector<CycleRecord> cycles;
+    std::string error;
+    ASSERT_TRUE(readRecord(good, cycles, error)) << error;
+    EXPECT_EQ(cycles[0].variance, 105.5);
+    EXPECT_EQ(cycles[0].bestCount, 2);
+}
+
+#ifdef GASORT_LAB
+int exitCode(const std::string& arguments) {
+    const int status = std::system((std::string(GASORT_LAB) + " " + arguments + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(InTempDir, CommandLineRefusesBadInputWithCode2) {
+    std::ofstream("bad.script") << "type Button1 3\n";
+    std::ofstream("bad.csv") << "1;2;3\r\n";
+    EXPECT_EQ(exitCode("run missing.script"), 2);
+    EXPECT_EQ(exitCode("run bad.script"), 2);
+    EXPECT_EQ(exitCode("run"), 2);
+    EXPECT_EQ(exitCode("batch bad.script"), 2);
+    EXPECT_EQ(exitCode("chart bad.csv -o bad.svg"), 2);
+    EXPECT_FALSE(fs::exists("bad.svg"));
+    EXPECT_EQ(exitCode("fly"), 2);
+    EXPECT_EQ(exitCode("run --help"), 0);
+}
+
+TEST_F(InTempDir, ChartOfARealRecord) {
+    const std::string record = (fs::path(GASORT_EXAMPLES) / "roulette.expected-csv").string();
+    EXPECT_EQ(exitCode("chart " + record + " -o chart.svg"), 0);
+    EXPECT_EQ(exitCode("chart " + record + " -o chart.png"), 0);
+    EXPECT_GT(fs::file_size("chart.svg"), 1000u);
+    EXPECT_GT(fs::file_size("chart.png"), 1000u);
+}
+#endif
+
+}  // namespace
+}  // namespace gasort
