@@ -17,6 +17,7 @@
 #include "lab/runner.h"
 #include "lab/script.h"
 #include "main_window.h"
+#include "support/files.h"
 #include "ui_ga_unit1.h"
 
 namespace gasort {
@@ -80,13 +81,6 @@ private:
     std::optional<std::string> answer_;
 };
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(WindowReplay, SameStateAndRecordAsTheLab) {
     const fs::path previous = fs::current_path();
     const fs::path dir = fs::temp_directory_path() / ("gasort-replay-" + std::to_string(::getpid()));
@@ -108,12 +102,12 @@ TEST(WindowReplay, SameStateAndRecordAsTheLab) {
         runScript(actions, window, windowOut);
     }
     setErrorBox(nullptr);
-    const std::string windowRecord = contents("manual.csv");
+    const std::string windowRecord = test::readFile("manual.csv");
 
     std::ostringstream labOut;
     FormActuator lab(0, '.', &labOut);
     runScript(actions, lab, labOut);
-    const std::string labRecord = contents("manual.csv");
+    const std::string labRecord = test::readFile("manual.csv");
 
     // The lab prints an escaping error where the window shows its error box.
     std::string labWithoutErrors;

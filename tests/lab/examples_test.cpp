@@ -11,34 +11,21 @@
 #include "lab/record_reader.h"
 #include "lab/runner.h"
 #include "lab/script.h"
+#include "support/files.h"
 
 namespace gasort {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Runs in a folder of its own, as record files are named relative to it.
 class InTempDir : public testing::Test {
 protected:
     void SetUp() override {
         previous = fs::current_path();
-        dir = fs::temp_directory_path() /
-              ("gasort-lab-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        fs::current_path(dir);
+        fs::current_path(scratch.path);
     }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::current_path(previous); }
     std::vector<Action> load(const std::string& script) {
         std::ifstream in(fs::path(GASORT_EXAMPLES) / script);
         std::vector<Action> actions;
@@ -47,7 +34,7 @@ protected:
         return actions;
     }
     fs::path previous;
-    fs::path dir;
+    test::ScratchDir scratch;
 };
 
 class Examples : public InTempDir, public testing::WithParamInterface<const char*> {};
@@ -58,8 +45,8 @@ TEST_P(Examples, ReplayExactly) {
     FormActuator withMessages(0, '.', &out);
     runScript(load(name + ".script"), withMessages, out);
     const fs::path examples(GASORT_EXAMPLES);
-    EXPECT_EQ(out.str(), contents(examples / (name + ".expected-output")));
-    EXPECT_EQ(contents(name + ".csv"), contents(examples / (name + ".expected-csv")));
+    EXPECT_EQ(out.str(), test::readFile(examples / (name + ".expected-output")));
+    EXPECT_EQ(test::readFile(name + ".csv"), test::readFile(examples / (name + ".expected-csv")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Examples, testing::Values("roulette", "tournament", "manual"));
@@ -68,8 +55,8 @@ TEST_F(InTempDir, RouletteExampleMatchesTheGoldenSession) {
     FormActuator actuator(0, '.', nullptr);
     std::ostringstream out;
     runScript(load("roulette.script"), actuator, out);
-    const std::string golden = contents(fs::path(GASORT_TEST_DATA) / "golden_session.csv");
-    const std::string record = contents("roulette.csv");
+    const std::string golden = test::readFile(fs::path(GASORT_TEST_DATA) / "golden_session.csv");
+    const std::string record = test::readFile("roulette.csv");
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record, golden.substr(0, record.size()));
 }
@@ -90,8 +77,8 @@ TEST_F(InTempDir, BatchIsDeterministicAndIndependentOfThreads) {
     // Seed 0 is the program's own: its row agrees with the plain run.
     const auto zero = runBatch(actions, 0, 0, 1, '.');
     EXPECT_EQ(zero[0].cycles, 11u);
-    EXPECT_EQ(contents("roulette-seed0.csv"),
-              contents(fs::path(GASORT_EXAMPLES) / "roulette.expected-csv"));
+    EXPECT_EQ(test::readFile("roulette-seed0.csv"),
+              test::readFile(fs::path(GASORT_EXAMPLES) / "roulette.expected-csv"));
 }
 
 struct BadScript {

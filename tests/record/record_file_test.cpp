@@ -8,29 +8,17 @@
 #include <sstream>
 
 #include "runtime/errors.h"
+#include "support/files.h"
 
 namespace gasort {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class RecordFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("gasort-record-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    test::ScratchDir scratch;
+    const fs::path& dir = scratch.path;
 };
 
 TEST_F(RecordFileTest, EmptiesAnExistingFileAndWritesOnClose) {
@@ -43,7 +31,7 @@ TEST_F(RecordFileTest, EmptiesAnExistingFileAndWritesOnClose) {
     EXPECT_EQ(fs::file_size(path), 0u);  // still buffered
     file.close();
     EXPECT_FALSE(file.isOpen());
-    EXPECT_EQ(contents(path), "1;0\r\n");
+    EXPECT_EQ(test::readFile(path), "1;0\r\n");
 }
 
 TEST_F(RecordFileTest, LargeTextReachesTheDiskAsTheBufferFills) {

@@ -8,6 +8,7 @@
 
 #include "record/record_file.h"
 #include "runtime/errors.h"
+#include "support/files.h"
 #include "support/form_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -16,26 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class RecordFaults : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("gasort-faults-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
         // The complete record of the session, for comparison.
         full = session(dir / "full.csv", [](TForm1& form) { form.FormClose(); });
         ASSERT_GT(full.size(), 3 * RecordFile::kBufferSize);
     }
-    void TearDown() override { fs::remove_all(dir); }
-
     // "New" with 120, then a 60-cycle roulette run recorded into `path`; `end` finishes it.
     std::string session(const fs::path& path, const std::function<void(TForm1&)>& end) {
         TForm1 form;
@@ -52,10 +40,11 @@ protected:
             failures += 1;
         }
         end(form);
-        return contents(path);
+        return test::readFile(path);
     }
 
-    fs::path dir;
+    test::ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     std::string full;
     int failures = 0;
 };
@@ -90,7 +79,7 @@ TEST_F(RecordFaults, WindowClosedWithTheFileOpenLeavesItComplete) {
 TEST_F(RecordFaults, ProgramEndedFromTheErrorBoxKeepsWhatReachedTheDisk) {
     const fs::path path = dir / "killed.csv";
     EXPECT_EXIT(session(path, [](TForm1&) { std::_Exit(0); }), testing::ExitedWithCode(0), "");
-    const std::string written = contents(path);
+    const std::string written = test::readFile(path);
     EXPECT_EQ(written.size() % RecordFile::kBufferSize, 0u);
     EXPECT_GE(written.size(), 3 * RecordFile::kBufferSize);
     EXPECT_EQ(written, full.substr(0, written.size()));

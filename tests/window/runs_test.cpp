@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "runtime/errors.h"
+#include "support/files.h"
 #include "support/form_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -11,13 +12,6 @@ namespace gasort {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -30,14 +24,7 @@ std::vector<std::string> lines(const std::string& text) {
 
 class Runs : public test::FormTest {
 protected:
-    void SetUp() override {
-        form.setDialogs(&dialogs);
-        dir = fs::temp_directory_path() /
-              ("gasort-runs-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { form.setDialogs(&dialogs); }
 
     fs::path openRecord(const std::string& name = "run.csv") {
         const fs::path path = dir / name;
@@ -48,11 +35,12 @@ protected:
     }
     std::string closeRecord(const fs::path& path) {
         form.BitBtn1Click();
-        return contents(path);
+        return test::readFile(path);
     }
 
     test::ScriptedDialogs dialogs;
-    fs::path dir;
+    test::ScratchDir scratch;
+    const fs::path& dir = scratch.path;
 };
 
 TEST_F(Runs, RecordFileOpensEmptyAndClosesWithAMessage) {
@@ -227,7 +215,7 @@ TEST_F(Runs, FormCloseWritesTheFileOut) {
     form.Button8Click();
     form.FormClose();
     EXPECT_FALSE(form.record.DO_CSV);
-    const std::string text = contents(path);
+    const std::string text = test::readFile(path);
     EXPECT_EQ(lines(text).size(), 3u);
     EXPECT_EQ(text.substr(text.size() - 4), ";0\r\n");
 }
@@ -244,9 +232,9 @@ TEST_F(Runs, GoldenSession) {
     const fs::path goldenPath = fs::path(GASORT_TEST_DATA) / "golden_session.csv";
     if (std::getenv("GASORT_UPDATE_GOLDEN") != nullptr) fs::copy_file(path, goldenPath,
                                                                        fs::copy_options::overwrite_existing);
-    const std::string golden = contents(goldenPath);
+    const std::string golden = test::readFile(goldenPath);
     ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(contents(path), golden);
+    EXPECT_EQ(test::readFile(path), golden);
 }
 
 }  // namespace
