@@ -15,6 +15,7 @@
 
 #include "error_box.h"
 #include "qt_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "model_spin_box.h"
 #include "population_image.h"
 #include "ui_ga_unit1.h"
@@ -152,6 +153,27 @@ TEST_F(MainWindowTest, PictureFollowsTheLastRedrawOnly) {
     EXPECT_EQ(ui.Image1->picture(), before);
     form.ZOBRAZ_VSE();
     EXPECT_NE(ui.Image1->picture(), before);
+}
+
+TEST_F(MainWindowTest, FullDiskReachesTheErrorBoxAndStopsTheRun) {
+    auto& ui = window.ui();
+    test::ScriptedDialogs dialogs;
+    dialogs.answers.push_back(std::string("/dev/full"));
+    window.setDialogs(&dialogs);
+    QString shown;
+    setErrorBox([&](QWidget*, const QString& text) {
+        shown = text;
+        return true;
+    });
+    click(ui.BitBtn1);
+    form.SpinEdit1.setValue(120);
+    click(ui.Button1);
+    form.SpinEdit6.setValue(99);
+    click(ui.Button8);
+    EXPECT_TRUE(shown.startsWith("Disk full.\n\n")) << shown.toStdString();
+    EXPECT_EQ(form.store.POCET, 120);
+    EXPECT_TRUE(window.isVisible());
+    window.setDialogs(nullptr);
 }
 
 TEST(SaveDialog, NameWithoutExtensionGetsCsv) {

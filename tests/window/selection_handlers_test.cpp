@@ -72,6 +72,13 @@ TEST_F(SelectionHandlers, EliminationGuards) {
     form.SpinEdit5.setValue(2);
     form.Button9Click();
     EXPECT_EQ(store().POCET, 3);
+    // Equal bounds keep a typed value below the store; such a value removes nothing.
+    tagged({4});
+    form.SpinEdit4.userType("-3");
+    ASSERT_EQ(form.SpinEdit4.Value(), -3);
+    form.SpinEdit5.setValue(1);
+    form.Button9Click();
+    EXPECT_EQ(store().POCET, 1);
     EXPECT_EQ(redraws(), 0);
 }
 
