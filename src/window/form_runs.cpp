@@ -1,14 +1,12 @@
 // The two automatic runs and the record file they write.
 #include <algorithm>
-#include <array>
-#include <span>
 #include <string>
 
 #include "evolution/roulette.h"
-#include "window/penalties.h"
 #include "record/record_line.h"
 #include "record/statistics.h"
 #include "window/ga_unit1.h"
+#include "window/penalties.h"
 
 namespace gasort {
 
