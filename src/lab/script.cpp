@@ -48,71 +48,70 @@ std::string unquoted(const std::string& word) {
                : word;
 }
 
+// What each verb takes: its action, how many arguments, and which kind of control (if any)
+// its first argument names.
+struct Verb {
+    const char* word;
+    Action::Kind kind;
+    std::size_t arguments;
+    bool namesControl;
+    ControlKind control;
+    const char* controlWhat;
+};
+
+constexpr Verb kVerbs[] = {
+    {"click", Action::Kind::Click, 1, true, ControlKind::Button, "a button"},
+    {"type", Action::Kind::Type, 2, true, ControlKind::SpinBox, "a spin box"},
+    {"step", Action::Kind::Step, 2, true, ControlKind::SpinBox, "a spin box"},
+    {"tick", Action::Kind::Tick, 1, true, ControlKind::CheckBox, "a check box"},
+    {"untick", Action::Kind::Untick, 1, true, ControlKind::CheckBox, "a check box"},
+    {"move", Action::Kind::Move, 2, true, ControlKind::TrackBar, "a track bar"},
+    {"record", Action::Kind::Record, 1, false, ControlKind::Button, ""},
+    {"dump", Action::Kind::Dump, 0, false, ControlKind::Button, ""},
+    {"close", Action::Kind::Close, 0, false, ControlKind::Button, ""},
+};
+
 // Reads one non-empty line into `action`; returns what is wrong, or nothing.
 std::string readAction(const std::vector<std::string>& words, Action& action) {
-    const std::string& verb = words[0];
-    const auto arguments = words.size() - 1;
-    const auto wantControl = [&](ControlKind kind, const char* what) -> std::string {
-        if (arguments < 1) return verb + ": the control's name is missing";
+    const std::string& word = words[0];
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs) {
+        if (word == v.word) verb = &v;
+    }
+    if (verb == nullptr) return "unknown action " + word;
+    action.kind = verb->kind;
+    if (words.size() - 1 < verb->arguments) return word + ": an argument is missing";
+    if (words.size() - 1 > verb->arguments) return word + ": too many arguments";
+    if (verb->namesControl) {
         const auto control = findControl(words[1]);
         if (!control) return "unknown control " + words[1];
-        if (control->kind != kind &&
-            !(kind == ControlKind::SpinBox && control->kind == ControlKind::DecimalSpinBox)) {
-            return verb + ": " + words[1] + " is not " + what;
-        }
+        // Typing and stepping serve the decimal spin box as well.
+        const bool fits = control->kind == verb->control ||
+                          (verb->control == ControlKind::SpinBox &&
+                           control->kind == ControlKind::DecimalSpinBox);
+        if (!fits) return word + ": " + words[1] + " is not " + verb->controlWhat;
         action.control = control->component;
-        return {};
-    };
-    const auto wantCount = [&](std::size_t count) -> std::string {
-        if (arguments < count) return verb + ": an argument is missing";
-        if (arguments > count) return verb + ": too many arguments";
-        return {};
-    };
-    std::string problem;
-    if (verb == "click") {
-        action.kind = Action::Kind::Click;
-        if (!(problem = wantCount(1)).empty()) return problem;
-        return wantControl(ControlKind::Button, "a button");
     }
-    if (verb == "type") {
-        action.kind = Action::Kind::Type;
-        if (!(problem = wantCount(2)).empty()) return problem;
-        if (!(problem = wantControl(ControlKind::SpinBox, "a spin box")).empty()) return problem;
-        action.text = unquoted(words[2]);
-        return {};
+    switch (verb->kind) {
+        case Action::Kind::Type: action.text = unquoted(words[2]); break;
+        case Action::Kind::Step:
+            if ((words[2][0] != '+' && words[2][0] != '-') ||
+                !readInteger(words[2], action.number)) {
+                return "step: " + words[2] + " is not +N or -N";
+            }
+            break;
+        case Action::Kind::Move:
+            if (!readInteger(words[2], action.number)) {
+                return "move: " + words[2] + " is not a number";
+            }
+            break;
+        case Action::Kind::Record:
+            if (words[1] == "cancel") action.kind = Action::Kind::RecordCancel;
+            action.text = withDefaultExtension(unquoted(words[1]));
+            break;
+        default: break;
     }
-    if (verb == "step") {
-        action.kind = Action::Kind::Step;
-        if (!(problem = wantCount(2)).empty()) return problem;
-        if (!(problem = wantControl(ControlKind::SpinBox, "a spin box")).empty()) return problem;
-        if ((words[2][0] != '+' && words[2][0] != '-') || !readInteger(words[2], action.number)) {
-            return "step: " + words[2] + " is not +N or -N";
-        }
-        return {};
-    }
-    if (verb == "tick" || verb == "untick") {
-        action.kind = verb == "tick" ? Action::Kind::Tick : Action::Kind::Untick;
-        if (!(problem = wantCount(1)).empty()) return problem;
-        return wantControl(ControlKind::CheckBox, "a check box");
-    }
-    if (verb == "move") {
-        action.kind = Action::Kind::Move;
-        if (!(problem = wantCount(2)).empty()) return problem;
-        if (!(problem = wantControl(ControlKind::TrackBar, "a track bar")).empty()) return problem;
-        if (!readInteger(words[2], action.number)) return "move: " + words[2] + " is not a number";
-        return {};
-    }
-    if (verb == "record") {
-        if (!(problem = wantCount(1)).empty()) return problem;
-        action.kind = words[1] == "cancel" ? Action::Kind::RecordCancel : Action::Kind::Record;
-        action.text = withDefaultExtension(unquoted(words[1]));
-        return {};
-    }
-    if (verb == "dump" || verb == "close") {
-        action.kind = verb == "dump" ? Action::Kind::Dump : Action::Kind::Close;
-        return wantCount(0);
-    }
-    return "unknown action " + verb;
+    return {};
 }
 
 }  // namespace

@@ -33,11 +33,7 @@ public:
         texts.push_back({x, y, text, font_, brush_});
     }
 
-    void clear() {
-        fills.clear();
-        texts.clear();
-    }
-    // Texts drawn at x since the last clear.
+    // Texts drawn at x.
     std::vector<Text> column(int x) const;
 
     std::vector<Fill> fills;

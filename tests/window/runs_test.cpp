@@ -84,17 +84,22 @@ TEST_F(Runs, RouletteCycleWithoutMutation) {
     makeNew(20);
     const fs::path path = openRecord();
     form.SpinEdit6.setValue(1);
-    const auto before = outputs();
     form.Button8Click();
     EXPECT_EQ(form.SpinEdit2.Value(), 10);
     EXPECT_TRUE(form.CheckBox2.Checked());
-    EXPECT_EQ(store().POCET, 20);  // ten pairs bred, the old generation erased
-    // Children only; a child bred early may have been a parent since, with its green raised.
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(store().A[i]->C & 0xFF00FF, 0x7C007C);
-    // Only the crossover generation drew: per pair at least four for the parents and the cut.
-    EXPECT_GE(outputs() - before, 10u * 5);
-    const auto written = lines(closeRecord(path));
-    ASSERT_EQ(written.size(), 1u);
+    // Exactly sort, ten pairs bred by rank, old generation erased: the same clicks by hand
+    // give the same population and the same draws, so nothing was spent on mutation.
+    TForm1 byHand;
+    byHand.SpinEdit1.setValue(20);
+    byHand.Button1Click();
+    byHand.Button3Click();
+    byHand.SpinEdit2.setValue(10);
+    byHand.CheckBox2.setChecked(true);
+    byHand.Button4Click();
+    EXPECT_EQ(outputs(), byHand.random.outputs());
+    EXPECT_EQ(test::penalties(store()), test::penalties(byHand.store));
+    EXPECT_EQ(test::colours(store()), test::colours(byHand.store));
+    EXPECT_EQ(lines(closeRecord(path)).size(), 1u);
 }
 
 TEST_F(Runs, RouletteLineHeadsWithTheEliteUnderElitism) {
