@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize bench clean
+.PHONY: deps configure build run test test-sanitize bench clean format-check
 
 deps:
 	@scripts/install-deps.sh
@@ -38,3 +38,8 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD) build-release build-sanitize
+
+# The formatting rule of .clang-format holds for every source file.
+format-check: deps
+	@git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+	  | xargs clang-format --dry-run --Werror

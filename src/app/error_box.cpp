@@ -27,7 +27,8 @@ ErrorBox& errorBox() {
 QString errorBoxText(const QString& message) {
     QString text = message;
     if (!text.endsWith('.')) text += '.';
-    return text + "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    return text +
+           "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
 }
 
 void setErrorBox(ErrorBox box) { errorBox() = box ? std::move(box) : ErrorBox(showErrorBox); }

@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "main_window.h"
-#include "window_font.h"
 #include "window/ga_unit1.h"
+#include "window_font.h"
 
 int main(int argc, char* argv[]) {
     // The program's state exists before the window, as the store is allocated at start-up.

@@ -18,9 +18,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     ui_->setupUi(this);
     move(239, 128);  // where the window was designed, not centred
     // Labels and shapes are painted beneath every control, and never take the mouse.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5, ui_->Label6,
-             ui_->Label7, ui_->Shape1, ui_->Shape2}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Label1, ui_->Label2, ui_->Label3,
+                                                      ui_->Label4, ui_->Label5, ui_->Label6,
+                                                      ui_->Label7, ui_->Shape1, ui_->Shape2}) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
         w->lower();
     }

@@ -12,7 +12,8 @@ bool forceInRange(double Q) {
 }
 
 RankDraw::RankDraw(double Q, std::int32_t POCET)
-    : QMinusOne_(static_cast<Extended>(Q) - 1), lnQ_(std::log(static_cast<Extended>(Q))),
+    : QMinusOne_(static_cast<Extended>(Q) - 1),
+      lnQ_(std::log(static_cast<Extended>(Q))),
       POCET_(POCET) {
     const double S = static_cast<double>((std::exp(POCET * lnQ_) - 1) / QMinusOne_);
     n_ = roundHalfEven(S);

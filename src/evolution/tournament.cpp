@@ -8,9 +8,7 @@ namespace gasort {
 
 namespace {
 
-std::int32_t drawPlace(Store& store, Generator& random) {
-    return random.Random(store.POCET) + 1;
-}
+std::int32_t drawPlace(Store& store, Generator& random) { return random.Random(store.POCET) + 1; }
 
 // Draws again until the place differs from all of `taken`.
 std::int32_t drawNewPlace(Store& store, Generator& random,

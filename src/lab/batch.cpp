@@ -49,8 +49,7 @@ BatchRow runOne(std::vector<Action> actions, std::uint32_t seed, char decimalSep
     for (int i = 1; i <= store.POCET; ++i) {
         if (!row.finalBest || store.A[i]->E < *row.finalBest) row.finalBest = store.A[i]->E;
     }
-    row.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return row;
 }
 
@@ -90,7 +89,8 @@ std::string batchTable(const std::vector<BatchRow>& rows) {
         out << "," << row.finalCount << "," << seconds << "\n";
     }
     std::sort(firsts.begin(), firsts.end());
-    out << "summary: " << rows.size() << " runs, " << firsts.size() << " reached 0, median first cycle ";
+    out << "summary: " << rows.size() << " runs, " << firsts.size()
+        << " reached 0, median first cycle ";
     if (firsts.empty()) {
         out << "none";
     } else if (firsts.size() % 2 == 1) {

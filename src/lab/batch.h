@@ -12,10 +12,10 @@ namespace gasort {
 // One run of a script with its own seed, told by the record lines it wrote.
 struct BatchRow {
     std::uint32_t seed = 0;
-    std::uint64_t cycles = 0;                        // record lines written
-    std::optional<std::uint64_t> firstCycleBest0;    // first line whose best E is 0
-    std::optional<std::int32_t> finalBest;           // smallest E of the final population
-    std::int32_t finalCount = 0;                     // the final population size
+    std::uint64_t cycles = 0;                      // record lines written
+    std::optional<std::uint64_t> firstCycleBest0;  // first line whose best E is 0
+    std::optional<std::int32_t> finalBest;         // smallest E of the final population
+    std::int32_t finalCount = 0;                   // the final population size
     double seconds = 0;
 };
 

@@ -69,13 +69,13 @@ void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
     p.drawRect(kPlot);
     for (double v = 0; v <= left.top + 1e-9; v += left.step) {
         p.drawLine(QPointF(kPlot.left() - 4, left.y(v)), QPointF(kPlot.left(), left.y(v)));
-        p.drawText(QRectF(0, left.y(v) - 8, kPlot.left() - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(v));
+        p.drawText(QRectF(0, left.y(v) - 8, kPlot.left() - 8, 16),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
     }
     for (double v = 0; v <= right.top + 1e-9; v += right.step) {
         p.drawLine(QPointF(kPlot.right(), right.y(v)), QPointF(kPlot.right() + 4, right.y(v)));
-        p.drawText(QRectF(kPlot.right() + 8, right.y(v) - 8, 60, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::number(v));
+        p.drawText(QRectF(kPlot.right() + 8, right.y(v) - 8, 60, 16),
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::number(v));
     }
     const double cycleStep = tickStep(std::max<double>(n, 2) - 1, 10);
     for (double c = 0; c <= n - 1 + 1e-9; c += std::max(cycleStep, 1.0)) {
@@ -126,9 +126,12 @@ void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
         p.drawPath(path);
     };
     const QColor meanColour(70, 130, 180), bestColour(200, 40, 40), countColour(60, 150, 60);
-    line(meanColour, Qt::SolidLine, [](const CycleRecord& c) { return c.mean; }, left);
-    line(bestColour, Qt::SolidLine, [](const CycleRecord& c) { return double(c.best); }, left);
-    line(countColour, Qt::DashLine, [](const CycleRecord& c) { return double(c.bestCount); }, right);
+    line(
+        meanColour, Qt::SolidLine, [](const CycleRecord& c) { return c.mean; }, left);
+    line(
+        bestColour, Qt::SolidLine, [](const CycleRecord& c) { return double(c.best); }, left);
+    line(
+        countColour, Qt::DashLine, [](const CycleRecord& c) { return double(c.bestCount); }, right);
     p.setClipping(false);
 
     // Legend, above the plot on the right.

@@ -27,8 +27,8 @@ std::string dumpState(const TForm1& form) {
     const SpinEdit* spins[] = {&form.SpinEdit1, &form.SpinEdit2, &form.SpinEdit3, &form.SpinEdit4,
                                &form.SpinEdit5, &form.SpinEdit6, &form.SpinEdit7, &form.SpinEdit8};
     for (int i = 0; i < 8; ++i) {
-        out << "SpinEdit" << i + 1 << " " << spins[i]->Value() << " " << spins[i]->MinValue()
-            << " " << spins[i]->MaxValue() << "\n";
+        out << "SpinEdit" << i + 1 << " " << spins[i]->Value() << " " << spins[i]->MinValue() << " "
+            << spins[i]->MaxValue() << "\n";
     }
     out << "FloatSpinEdit1 " << form.FloatSpinEdit1.text('.') << "\n";
     const CheckBox* boxes[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3};

@@ -84,7 +84,8 @@ std::string readOptions(int argc, char** argv, Options& o) {
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--decimal-separator") {
-            if (!hasValue || std::strlen(argv[i + 1]) != 1) return "--decimal-separator needs one character";
+            if (!hasValue || std::strlen(argv[i + 1]) != 1)
+                return "--decimal-separator needs one character";
             o.separator = argv[++i][0];
         } else if (arg == "--seeds") {
             unsigned long a = 0, b = 0;
@@ -148,7 +149,8 @@ int chart(int argc, char** argv, const Options& o) {
     std::string error;
     if (!gasort::readRecord(in, cycles, error)) return fail(o.file + ": " + error);
     const std::string output =
-        o.output.empty() ? std::filesystem::path(o.file).replace_extension(".svg").string() : o.output;
+        o.output.empty() ? std::filesystem::path(o.file).replace_extension(".svg").string()
+                         : o.output;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (!gasort::writeChart(output, cycles, std::filesystem::path(o.file).filename().string(),

@@ -86,9 +86,9 @@ std::string readAction(const std::vector<std::string>& words, Action& action) {
         const auto control = findControl(words[1]);
         if (!control) return "unknown control " + words[1];
         // Typing and stepping serve the decimal spin box as well.
-        const bool fits = control->kind == verb->control ||
-                          (verb->control == ControlKind::SpinBox &&
-                           control->kind == ControlKind::DecimalSpinBox);
+        const bool fits =
+            control->kind == verb->control ||
+            (verb->control == ControlKind::SpinBox && control->kind == ControlKind::DecimalSpinBox);
         if (!fits) return word + ": " + words[1] + " is not " + verb->controlWhat;
         action.control = control->component;
     }

@@ -14,8 +14,8 @@ struct Action {
     enum class Kind { Click, Type, Step, Tick, Untick, Move, Record, RecordCancel, Dump, Close };
     Kind kind = Kind::Dump;
     int line = 0;
-    std::string control;  // component name
-    std::string text;     // typed text, or the record file name as typed in the dialog
+    std::string control;      // component name
+    std::string text;         // typed text, or the record file name as typed in the dialog
     std::int64_t number = 0;  // steps or track bar position
 };
 

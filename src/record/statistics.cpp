@@ -17,9 +17,8 @@ CycleStatistics cycleStatistics(std::span<const std::int32_t> penalties) {
     const Extended mean = s.mean;
     s.variance = static_cast<double>(s.SE2 / count - mean * mean);
     if (s.variance < 0) s.variance = 0;
-    s.R_SIGMA = s.mean == 0
-                    ? 0
-                    : static_cast<double>(std::sqrt(static_cast<Extended>(s.variance)) / mean);
+    s.R_SIGMA =
+        s.mean == 0 ? 0 : static_cast<double>(std::sqrt(static_cast<Extended>(s.variance)) / mean);
     return s;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace gasort {
 
 TForm1::TForm1(std::uint32_t seed) : random(seed) {

@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "population/store.h"
-#include "window/penalties.h"
 #include "record/record_file.h"
 #include "record/statistics.h"
 #include "runtime/random.h"
 #include "window/check_box.h"
 #include "window/float_spin_edit.h"
 #include "window/label.h"
+#include "window/penalties.h"
 #include "window/population_view.h"
 #include "window/spin_edit.h"
 #include "window/track_bar.h"
@@ -44,22 +44,22 @@ public:
     char decimalSeparator() const { return decimalSeparator_; }
 
     // Panel values.
-    SpinEdit SpinEdit1{0, 120, 20};   // creation size
-    SpinEdit SpinEdit2{0, 100, 5};    // "repeat:" crossovers of the ranked generation
-    SpinEdit SpinEdit3{0, 100, 10};   // tournament-and-crossover steps per cycle
-    SpinEdit SpinEdit4{1, 11, 11};    // "No:"
-    SpinEdit SpinEdit5{1, 11, 11};    // "No B:"
-    SpinEdit SpinEdit6{1, 99, 11};    // cycles of the roulette run
-    SpinEdit SpinEdit7{0, 100, 10};   // tournament-and-mutation steps per cycle
-    SpinEdit SpinEdit8{0, 100, 10};   // cycles of the tournament run
+    SpinEdit SpinEdit1{0, 120, 20};  // creation size
+    SpinEdit SpinEdit2{0, 100, 5};   // "repeat:" crossovers of the ranked generation
+    SpinEdit SpinEdit3{0, 100, 10};  // tournament-and-crossover steps per cycle
+    SpinEdit SpinEdit4{1, 11, 11};   // "No:"
+    SpinEdit SpinEdit5{1, 11, 11};   // "No B:"
+    SpinEdit SpinEdit6{1, 99, 11};   // cycles of the roulette run
+    SpinEdit SpinEdit7{0, 100, 10};  // tournament-and-mutation steps per cycle
+    SpinEdit SpinEdit8{0, 100, 10};  // cycles of the tournament run
     FloatSpinEdit FloatSpinEdit1{1.01, 10, 0.01, 1.1};  // evolutionary force
-    CheckBox CheckBox1;  // "Mut.,"
-    CheckBox CheckBox2;  // "Erase old generation"
-    CheckBox CheckBox3;  // "Elitismus"
-    TrackBar TrackBar1{100, 10, 77};   // read by nothing but its own handler
-    TrackBar TrackBar2{200, 50, 100};  // intensity of mutation
-    Label Label6{"0"};       // the population count
-    Label Label7{"Label7"};  // the last number an operation reported
+    CheckBox CheckBox1;                                 // "Mut.,"
+    CheckBox CheckBox2;                                 // "Erase old generation"
+    CheckBox CheckBox3;                                 // "Elitismus"
+    TrackBar TrackBar1{100, 10, 77};                    // read by nothing but its own handler
+    TrackBar TrackBar2{200, 50, 100};                   // intensity of mutation
+    Label Label6{"0"};                                  // the population count
+    Label Label7{"Label7"};                             // the last number an operation reported
 
     // The population view on Image1, and who wants to know when it was redrawn.
     PopulationView view;

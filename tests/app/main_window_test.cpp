@@ -5,19 +5,19 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "error_box.h"
-#include "qt_dialogs.h"
-#include "support/scripted_dialogs.h"
 #include "model_spin_box.h"
 #include "population_image.h"
+#include "qt_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "ui_ga_unit1.h"
 
 namespace gasort {

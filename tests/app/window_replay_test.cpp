@@ -83,7 +83,8 @@ private:
 
 TEST(WindowReplay, SameStateAndRecordAsTheLab) {
     const fs::path previous = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("gasort-replay-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("gasort-replay-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::current_path(dir);
     std::ifstream in(fs::path(GASORT_EXAMPLES) / "manual.script");

@@ -76,13 +76,13 @@ void ActionFuzzer::clickButton() {
     };
     // Crossovers weigh more so that the store often fills up.
     static const Button buttons[] = {
-        {"New", &TForm1::Button1Click, 6},          {"do_T", &TForm1::Button2Click, 2},
-        {"Sort_it", &TForm1::Button3Click, 2},      {"Crossover", &TForm1::Button4Click, 8},
-        {"Mutate1", &TForm1::Button5Click, 3},      {"Mutate2", &TForm1::Button6Click, 3},
-        {"Best10", &TForm1::Button7Click, 2},       {"do_Roulette", &TForm1::Button8Click, 2},
-        {"A vs. B", &TForm1::Button9Click, 3},      {"Tournament4", &TForm1::Button10Click, 3},
-        {"Random", &TForm1::Button11Click, 3},      {"Tournament2", &TForm1::Button12Click, 3},
-        {"A & B", &TForm1::Button13Click, 6},       {"Mix_it", &TForm1::Button14Click, 2},
+        {"New", &TForm1::Button1Click, 6},        {"do_T", &TForm1::Button2Click, 2},
+        {"Sort_it", &TForm1::Button3Click, 2},    {"Crossover", &TForm1::Button4Click, 8},
+        {"Mutate1", &TForm1::Button5Click, 3},    {"Mutate2", &TForm1::Button6Click, 3},
+        {"Best10", &TForm1::Button7Click, 2},     {"do_Roulette", &TForm1::Button8Click, 2},
+        {"A vs. B", &TForm1::Button9Click, 3},    {"Tournament4", &TForm1::Button10Click, 3},
+        {"Random", &TForm1::Button11Click, 3},    {"Tournament2", &TForm1::Button12Click, 3},
+        {"A & B", &TForm1::Button13Click, 6},     {"Mix_it", &TForm1::Button14Click, 2},
         {"A & B 2x", &TForm1::Button15Click, 10},
     };
     int total = 0;
@@ -250,7 +250,8 @@ std::string ActionFuzzer::checkInvariants() {
     if (f.Label6.Caption() != std::to_string(redrawnCount_)) return "Label6 " + f.Label6.Caption();
     const std::int32_t lower = f.CheckBox3.Checked() ? 0 : 1;
     for (const SpinEdit* box : {&f.SpinEdit4, &f.SpinEdit5}) {
-        if (box->MinValue() != lower) return "selector lower bound " + std::to_string(box->MinValue());
+        if (box->MinValue() != lower)
+            return "selector lower bound " + std::to_string(box->MinValue());
         const std::int32_t upper = std::max(redrawnCount_, lower);
         // Before the first redraw the bound is the designed 11.
         if (f.view.redraws() > 0 && box->MaxValue() != upper) {

@@ -42,16 +42,18 @@ private:
     std::string checkInvariants();
     std::string checkRecordFile(const std::filesystem::path& path);
     void count(const std::string& what) { ++tally_[what]; }
-    std::uint64_t below(std::uint64_t n) { return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(choice_); }
+    std::uint64_t below(std::uint64_t n) {
+        return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(choice_);
+    }
 
     std::mt19937_64 choice_;
     std::filesystem::path workDir_;
     std::unique_ptr<TForm1> form_;
     ScriptedDialogs dialogs_;
-    std::int32_t redrawnCount_ = 0;  // POCET at the last redraw
+    std::int32_t redrawnCount_ = 0;   // POCET at the last redraw
     std::filesystem::path openFile_;  // the good file open now, empty otherwise
-    bool writeFailed_ = false;       // a write to the open file failed
-    std::string recordProblem_;      // what was wrong with a record file that was closed
+    bool writeFailed_ = false;        // a write to the open file failed
+    std::string recordProblem_;       // what was wrong with a record file that was closed
     std::map<std::string, std::uint64_t> tally_;
     std::string lastAction_;
 };

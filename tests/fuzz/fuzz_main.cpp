@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     }
     int failures = 0;
     for (std::uint64_t seed = first; seed <= last; ++seed) {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("gasort-fuzz-main-" + std::to_string(seed));
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("gasort-fuzz-main-" + std::to_string(seed));
         const auto start = std::chrono::steady_clock::now();
         gasort::test::ActionFuzzer fuzzer(seed, dir);
         const std::string problem = fuzzer.run(actions);

@@ -22,9 +22,9 @@ TEST(Fuzz, RandomUserActionsKeepTheInvariants) {
             ActionFuzzer fuzzer(seed, dir);
             EXPECT_EQ(fuzzer.run(actionsPerSeed() / 2), "") << "seed " << seed;
             // The interesting states must come up, or the fuzzing proves little.
-            for (const char* state : {"state: empty population", "state: 250 or more",
-                                      "state: elitism on", "error: floating point",
-                                      "record: line checked"}) {
+            for (const char* state :
+                 {"state: empty population", "state: 250 or more", "state: elitism on",
+                  "error: floating point", "record: line checked"}) {
                 EXPECT_GT(fuzzer.tally().count(state), 0u) << state << ", seed " << seed;
             }
         }

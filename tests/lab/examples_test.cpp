@@ -106,8 +106,9 @@ TEST(ScriptErrors, NameTheLineAndTheFault) {
 }
 
 TEST(ScriptNames, CaptionsAsShownAndComponentNames) {
-    std::istringstream in("click \"A & B  crossover\"\nclick BitBtn1\ntick CheckBox3\n"
-                          "type FloatSpinEdit1 1.5\nrecord run\nrecord out.txt\n");
+    std::istringstream in(
+        "click \"A & B  crossover\"\nclick BitBtn1\ntick CheckBox3\n"
+        "type FloatSpinEdit1 1.5\nrecord run\nrecord out.txt\n");
     std::vector<Action> actions;
     std::string error;
     ASSERT_TRUE(parseScript(in, actions, error)) << error;
@@ -118,8 +119,8 @@ TEST(ScriptNames, CaptionsAsShownAndComponentNames) {
 }
 
 TEST(RecordReader, RejectsMalformedLines) {
-    for (const char* bad : {"10;105.5;19;0.5;4;2;10;10;21;35\r\n", "10;105.5;19;0.5;5;2;10;10;21;35;0\r\n",
-                            "x;1;1;1;1;1;1;0\r\n", ""}) {
+    for (const char* bad : {"10;105.5;19;0.5;4;2;10;10;21;35\r\n",
+                            "10;105.5;19;0.5;5;2;10;10;21;35;0\r\n", "x;1;1;1;1;1;1;0\r\n", ""}) {
         std::istringstream in(bad);
         std::vector<CycleRecord> cycles;
         std::string error;
@@ -135,7 +136,8 @@ TEST(RecordReader, RejectsMalformedLines) {
 
 #ifdef GASORT_LAB
 int exitCode(const std::string& arguments) {
-    const int status = std::system((std::string(GASORT_LAB) + " " + arguments + " >/dev/null 2>&1").c_str());
+    const int status =
+        std::system((std::string(GASORT_LAB) + " " + arguments + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -75,11 +75,10 @@ TEST(ParentMark, SaturatesAsTheColourTableShows) {
         std::int32_t start;
         std::vector<std::int32_t> marks;
     };
-    for (const Case& c : {Case{0xD70000, {0xD75500, 0xD7FF00, 0xD7FF00}},
-                          Case{0x7C007C, {0x7C557C, 0x7CFF7C}},
-                          Case{0x3F3F7C, {0x3FBF7C, 0x3FBF7C}},
-                          Case{0x7C3F3F, {0x7CBF3F}},
-                          Case{0x008000, {0x00D500, 0x00FF00, 0x00FF00}}}) {
+    for (const Case& c :
+         {Case{0xD70000, {0xD75500, 0xD7FF00, 0xD7FF00}}, Case{0x7C007C, {0x7C557C, 0x7CFF7C}},
+          Case{0x3F3F7C, {0x3FBF7C, 0x3FBF7C}}, Case{0x7C3F3F, {0x7CBF3F}},
+          Case{0x008000, {0x00D500, 0x00FF00, 0x00FF00}}}) {
         std::int32_t colour = c.start;
         for (std::int32_t want : c.marks) {
             colour = parentMarked(colour);

@@ -18,8 +18,8 @@ Genes genesOf(const T_SET& r) {
 }
 
 TEST(Mutate1, WorkedExample) {
-    const auto seed = test::findSeed(
-        [](Generator& g) { return g.Random(10) == 1 && g.Random(10) == 4; });
+    const auto seed =
+        test::findSeed([](Generator& g) { return g.Random(10) == 1 && g.Random(10) == 4; });
     Generator random(seed);
     T_SET r{};
     r.D[10] = 5;
@@ -67,9 +67,8 @@ TEST(Mutate2, WorkedExamplesAndSelfInverse) {
     for (const RingCase& c : {RingCase{0, {5, 6, 4, 8, 2, 9, 0, 1, 7, 3}, 69},
                               RingCase{3, {1, 7, 3, 5, 6, 4, 8, 2, 9, 0}, 67},
                               RingCase{8, {4, 8, 2, 9, 0, 1, 7, 3, 5, 6}, 86}}) {
-        const auto seed = test::findSeed([&](Generator& g) {
-            return g.Random(10) == c.K && g.Random(10) == c.K;
-        });
+        const auto seed = test::findSeed(
+            [&](Generator& g) { return g.Random(10) == c.K && g.Random(10) == c.K; });
         Generator random(seed);
         T_SET r{};
         test::setGenes(r, kExample);

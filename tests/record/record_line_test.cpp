@@ -16,8 +16,10 @@ std::string line(std::int32_t best, const std::vector<std::int32_t>& penalties, 
 }
 
 TEST(RecordLine, WorkedExampleInBothSeparators) {
-    EXPECT_EQ(line(10, {10, 10, 21, 35}, '.'), "10;105.5;19;0.540595752215109;4;2;10;10;21;35;0\r\n");
-    EXPECT_EQ(line(10, {10, 10, 21, 35}, ','), "10;105,5;19;0,540595752215109;4;2;10;10;21;35;0\r\n");
+    EXPECT_EQ(line(10, {10, 10, 21, 35}, '.'),
+              "10;105.5;19;0.540595752215109;4;2;10;10;21;35;0\r\n");
+    EXPECT_EQ(line(10, {10, 10, 21, 35}, ','),
+              "10;105,5;19;0,540595752215109;4;2;10;10;21;35;0\r\n");
 }
 
 TEST(RecordLine, SmallAndFlatPopulations) {

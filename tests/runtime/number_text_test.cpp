@@ -25,8 +25,7 @@ TEST_P(FloatText, GeneralFormWith15Digits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloatText,
     testing::Values(FloatCase{"zero", 0.0, '.', "0"}, FloatCase{"whole", 19.0, '.', "19"},
-                    FloatCase{"half", 105.5, '.', "105.5"},
-                    FloatCase{"comma", 105.5, ',', "105,5"},
+                    FloatCase{"half", 105.5, '.', "105.5"}, FloatCase{"comma", 105.5, ',', "105,5"},
                     FloatCase{"fifteenDigits", std::sqrt(105.5) / 19, '.', "0.540595752215109"},
                     FloatCase{"negative", -2.25, '.', "-2.25"},
                     FloatCase{"smallestFixed", 0.00001, '.', "0.00001"},

@@ -81,8 +81,10 @@ TEST_F(PopulationView, EliteColumnOnlyUnderElitism) {
 }
 
 TEST(PenaltyColour, LightensRedAndGreen) {
-    for (auto [gene, penalty] : {std::pair{0xD70000, 0xD77777}, {0x7C007C, 0x7C777F},
-                                 {0x3F3F7C, 0x3F7F7F}, {0x7C3F3F, 0x7C7F7F},
+    for (auto [gene, penalty] : {std::pair{0xD70000, 0xD77777},
+                                 {0x7C007C, 0x7C777F},
+                                 {0x3F3F7C, 0x3F7F7F},
+                                 {0x7C3F3F, 0x7C7F7F},
                                  {0x008000, 0x00F777}}) {
         EXPECT_EQ(gene | view::kPenaltyLighten, penalty);
     }

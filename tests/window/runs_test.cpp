@@ -235,8 +235,8 @@ TEST_F(Runs, GoldenSession) {
     form.Button2Click();
     form.FormClose();
     const fs::path goldenPath = fs::path(GASORT_TEST_DATA) / "golden_session.csv";
-    if (std::getenv("GASORT_UPDATE_GOLDEN") != nullptr) fs::copy_file(path, goldenPath,
-                                                                       fs::copy_options::overwrite_existing);
+    if (std::getenv("GASORT_UPDATE_GOLDEN") != nullptr)
+        fs::copy_file(path, goldenPath, fs::copy_options::overwrite_existing);
     const std::string golden = test::readFile(goldenPath);
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(test::readFile(path), golden);

@@ -216,11 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {1030, 1029, 1028, 1027, 1026, 1025, 1024, 1023, 1022, 1021}},
         EraseCase{"twoRepetitions", 20, 2, 2.0, {1024, 1023, 1022, 1021, 20, 19}},
         EraseCase{"oneRepetitionOfSix", 6, 1, 2.0, {1008, 1007, 3, 4, 5, 6}},
-        EraseCase{"fullStore",
-                  250,
-                  5,
-                  1.1,
-                  {1254, 1253, 1252, 1251, 250, 249, 248, 247, 246, 245}}),
+        EraseCase{
+            "fullStore", 250, 5, 1.1, {1254, 1253, 1252, 1251, 250, 249, 248, 247, 246, 245}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(SelectionHandlers, CrossoverEraseBelowTwoStopsWithoutRedraw) {
