@@ -1,5 +1,6 @@
 #include "window/float_spin_edit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,20 +19,26 @@ double toHundredths(double value) {
 FloatSpinEdit::FloatSpinEdit(double minValue, double maxValue, double increment, double value)
     : min_(minValue), max_(maxValue), increment_(increment), value_(value) {}
 
-void FloatSpinEdit::take(double value) {
+double FloatSpinEdit::settled(double value) const {
     value = toHundredths(value);
-    if (max_ > min_) {
-        if (value < min_) value = min_;
-        if (value > max_) value = max_;
-    }
-    value_ = value;
+    if (max_ > min_) value = std::clamp(value, min_, max_);
+    return value;
+}
+
+double FloatSpinEdit::clicked(double value, int direction) const {
+    return settled(value + direction * increment_);
+}
+
+void FloatSpinEdit::take(double value) {
+    value_ = settled(value);
     if (onShow) onShow();
 }
 
 bool FloatSpinEdit::userType(std::string_view text, char decimalSeparator) {
     std::string normal(text);
-    while (!normal.empty() && normal.front() == ' ') normal.erase(normal.begin());
-    while (!normal.empty() && normal.back() == ' ') normal.pop_back();
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!normal.empty() && isBlank(normal.front())) normal.erase(normal.begin());
+    while (!normal.empty() && isBlank(normal.back())) normal.pop_back();
     bool valid = !normal.empty();
     for (char& c : normal) {
         if (c == decimalSeparator) {
@@ -42,7 +49,10 @@ bool FloatSpinEdit::userType(std::string_view text, char decimalSeparator) {
     }
     char* end = nullptr;
     const double value = valid ? std::strtod(normal.c_str(), &end) : 0;
-    if (!valid || end != normal.c_str() + normal.size() || !std::isfinite(value)) {
+    // strtod reads a number too large for a double as infinite: above every maximum, it is
+    // clamped as any number beyond the bounds. Only a box that does not clamp cannot take it.
+    if (!valid || end != normal.c_str() + normal.size() || std::isnan(value) ||
+        (std::isinf(value) && !(max_ > min_))) {
         if (onShow) onShow();
         return false;
     }
@@ -50,7 +60,28 @@ bool FloatSpinEdit::userType(std::string_view text, char decimalSeparator) {
     return true;
 }
 
-void FloatSpinEdit::userStep(int steps) { take(value_ + steps * increment_); }
+void FloatSpinEdit::userStep(std::int64_t steps) {
+    if (steps == 0) return;
+    const int direction = steps > 0 ? 1 : -1;
+    const std::uint64_t clicks = steps > 0 ? static_cast<std::uint64_t>(steps)
+                                           : std::uint64_t{0} - static_cast<std::uint64_t>(steps);
+    double value = value_;
+    if (max_ > min_) {
+        // Each click moves toward a bound until one changes nothing; from there on none does.
+        // Between the bounds that takes at most one click per hundredth.
+        for (std::uint64_t i = 0; i < clicks; ++i) {
+            const double next = clicked(value, direction);
+            if (next == value) break;
+            value = next;
+        }
+    } else {
+        // Nothing stops a box without bounds, and a walk of hundredths is one sum.
+        value = toHundredths(static_cast<double>(
+            value + static_cast<Extended>(direction) * static_cast<Extended>(clicks) * increment_));
+    }
+    value_ = value;
+    if (onShow) onShow();
+}
 
 std::string FloatSpinEdit::text(char decimalSeparator) const {
     char buffer[64];

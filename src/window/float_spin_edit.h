@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,12 @@ public:
     double MinValue() const { return min_; }
     double MaxValue() const { return max_; }
 
-    // Typed text with the given decimal separator; text that is not a number leaves the value.
+    // Typed text with the given decimal separator, blanks around allowed; text that is not a
+    // number leaves the value. A number beyond the range of a double is beyond the bounds too.
     bool userType(std::string_view text, char decimalSeparator);
-    void userStep(int steps);
+    // The user clicks an arrow `steps` times (negative: down), each click moving the value by
+    // the increment, rounded and clamped on its own.
+    void userStep(std::int64_t steps);
 
     // The value with two decimals, as the box shows it.
     std::string text(char decimalSeparator) const;
@@ -27,6 +31,8 @@ public:
 
 private:
     void take(double value);
+    double settled(double value) const;  // rounded to hundredths and clamped
+    double clicked(double value, int direction) const;
 
     double min_;
     double max_;

@@ -1,5 +1,6 @@
 #include "window/spin_edit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -65,13 +66,39 @@ bool SpinEdit::userType(std::string_view text) {
     return true;
 }
 
-void SpinEdit::userStep(std::int64_t steps) {
-    const std::int64_t target = static_cast<std::int64_t>(value_) + steps;
-    if (target < std::numeric_limits<std::int32_t>::min() ||
-        target > std::numeric_limits<std::int32_t>::max()) {
-        return;
+std::optional<std::int64_t> SpinEdit::clicked(std::int64_t value, int direction) const {
+    value += direction;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
     }
-    take(target);
+    if (max_ > min_) value = std::clamp<std::int64_t>(value, min_, max_);
+    return value;
+}
+
+void SpinEdit::userStep(std::int64_t steps) {
+    if (steps == 0) return;
+    const int direction = steps > 0 ? 1 : -1;
+    // Counted without a sign, so that the most negative count has a magnitude too.
+    const std::uint64_t clicks = steps > 0 ? static_cast<std::uint64_t>(steps)
+                                           : std::uint64_t{0} - static_cast<std::uint64_t>(steps);
+    const std::optional<std::int64_t> first = clicked(value_, direction);
+    if (!first) return;  // every further click would be refused as well
+    std::int64_t value = *first;
+    if (value != value_) {
+        // After a click that moved it, the value walks by one per click up to its limit (the
+        // bound a clamping box stops at, or the end of 32 bits) and stays there, so the
+        // remaining clicks are counted rather than made one by one.
+        const std::int64_t limit = max_ > min_
+                                       ? (direction > 0 ? max_ : min_)
+                                       : (direction > 0 ? std::numeric_limits<std::int32_t>::max()
+                                                        : std::numeric_limits<std::int32_t>::min());
+        const auto room = static_cast<std::uint64_t>(direction > 0 ? limit - value : value - limit);
+        const std::uint64_t remaining = clicks - 1;
+        value =
+            remaining >= room ? limit : value + direction * static_cast<std::int64_t>(remaining);
+    }
+    take(value);
 }
 
 bool parseInteger32(std::string_view text, std::int32_t& value) {

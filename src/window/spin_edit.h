@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace gasort {
@@ -25,8 +26,8 @@ public:
     // The user leaves the box after typing: an optional sign and decimal digits within 32 bits,
     // blanks around allowed; other text leaves the value. Returns whether the text was taken.
     bool userType(std::string_view text);
-    // The user clicks an arrow `steps` times (negative: down); a result beyond 32 bits is
-    // refused.
+    // The user clicks an arrow `steps` times (negative: down). Each click moves the value by one
+    // and is taken as a typed value is; a click whose result would leave 32 bits is refused.
     void userStep(std::int64_t steps);
 
     std::function<void()> onShow;    // the view must show a new state
@@ -34,6 +35,8 @@ public:
 
 private:
     void take(std::int64_t value);  // a user's value, clamped as a settle clamps
+    // Where one arrow click (direction +1 or -1) takes `value`; nothing when it is refused.
+    std::optional<std::int64_t> clicked(std::int64_t value, int direction) const;
     void settle();
     void changed(std::int32_t oldValue);
 

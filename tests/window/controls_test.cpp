@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 #include "window/check_box.h"
 #include "window/float_spin_edit.h"
@@ -55,6 +56,41 @@ INSTANTIATE_TEST_SUITE_P(
                  INT_MAX}),
     [](const auto& info) { return info.param.name; });
 
+// A run of clicks ends where the same number of single clicks ends, whatever the bounds.
+TEST(SpinEdit, SeveralClicksAreSeveralSingleClicks) {
+    struct Bounds {
+        std::int32_t min, max;
+    };
+    for (const Bounds b : {Bounds{1, 11}, Bounds{1, 1}, Bounds{5, 2}, Bounds{INT_MIN, INT_MAX}}) {
+        for (const std::int32_t start :
+             {INT_MIN, INT_MIN + 3, -4, 0, 1, 6, 11, 14, INT_MAX - 3, INT_MAX}) {
+            for (const std::int64_t steps : {-12, -5, -1, 1, 2, 5, 12}) {
+                SpinEdit several(b.min, b.max, start);
+                SpinEdit single(b.min, b.max, start);
+                several.userStep(steps);
+                for (std::int64_t i = 0; i < (steps < 0 ? -steps : steps); ++i) {
+                    single.userStep(steps < 0 ? -1 : 1);
+                }
+                EXPECT_EQ(several.Value(), single.Value())
+                    << b.min << ".." << b.max << " from " << start << " by " << steps;
+            }
+        }
+    }
+}
+
+TEST(SpinEdit, ClickCountsOfAnySizeReachTheLimit) {
+    SpinEdit free(1, 1, INT_MIN);
+    free.userStep(INT64_MAX);
+    EXPECT_EQ(free.Value(), INT_MAX);
+    free.userStep(INT64_MIN);
+    EXPECT_EQ(free.Value(), INT_MIN);
+    SpinEdit bounded(0, 120, 20);
+    bounded.userStep(4294967297);
+    EXPECT_EQ(bounded.Value(), 120);
+    bounded.userStep(-4294967296);
+    EXPECT_EQ(bounded.Value(), 0);
+}
+
 TEST(SpinEdit, WritingTheSameNumberDoesNothing) {
     SpinEdit box(1, 11, 11);
     int shown = 0;
@@ -99,6 +135,25 @@ TEST(FloatSpinEdit, StepsReturnExactly) {
     box.userStep(-1);
     EXPECT_EQ(box.Value(), 1.1);
     box.userStep(-100);
+    EXPECT_EQ(box.Value(), 1.01);
+}
+
+TEST(FloatSpinEdit, SeveralClicksAreSeveralSingleClicks) {
+    for (const double start : {1.01, 1.1, 5.55, 9.97, 10.0}) {
+        for (const std::int64_t steps : {-1000, -7, -1, 1, 3, 7, 1000}) {
+            FloatSpinEdit several(1.01, 10, 0.01, start);
+            FloatSpinEdit single(1.01, 10, 0.01, start);
+            several.userStep(steps);
+            for (std::int64_t i = 0; i < (steps < 0 ? -steps : steps); ++i) {
+                single.userStep(steps < 0 ? -1 : 1);
+            }
+            EXPECT_EQ(several.Value(), single.Value()) << "from " << start << " by " << steps;
+        }
+    }
+    FloatSpinEdit box(1.01, 10, 0.01, 1.1);
+    box.userStep(INT64_MAX);
+    EXPECT_EQ(box.Value(), 10.0);
+    box.userStep(INT64_MIN);
     EXPECT_EQ(box.Value(), 1.01);
 }
 
