@@ -66,7 +66,7 @@ void FormActuator::type(const std::string& component, const std::string& text) {
 
 void FormActuator::step(const std::string& component, std::int64_t steps) {
     if (component == "FloatSpinEdit1") {
-        form_.FloatSpinEdit1.userStep(static_cast<int>(steps));
+        form_.FloatSpinEdit1.userStep(steps);
     } else {
         spinBox(form_, component).userStep(steps);
     }
@@ -83,6 +83,8 @@ void FormActuator::move(const std::string& component, std::int64_t position) {
 void FormActuator::record(const std::optional<std::string>& answer) {
     answer_ = answer;
     mayClose([&] { form_.BitBtn1Click(); });
+    // The answer belongs to this click alone: a later bare click's dialog is cancelled.
+    answer_.reset();
 }
 
 void FormActuator::close() {

@@ -1,7 +1,6 @@
 #include "lab/script.h"
 
 #include <charconv>
-#include <filesystem>
 
 namespace gasort {
 
@@ -117,7 +116,11 @@ std::string readAction(const std::vector<std::string>& words, Action& action) {
 }  // namespace
 
 std::string withDefaultExtension(const std::string& typed) {
-    return std::filesystem::path(typed).has_extension() ? typed : typed + ".csv";
+    // Only the name after the last folder separator counts, and either separator may be typed;
+    // any dot in it, even a leading one, is taken as an extension.
+    const std::size_t folder = typed.find_last_of("/\\");
+    const std::size_t nameStart = folder == std::string::npos ? 0 : folder + 1;
+    return typed.find('.', nameStart) == std::string::npos ? typed + ".csv" : typed;
 }
 
 bool parseScript(std::istream& in, std::vector<Action>& actions, std::string& error) {

@@ -61,6 +61,7 @@ public:
     void record(const std::optional<std::string>& answer) override {
         answer_ = answer;
         click("BitBtn1");
+        answer_.reset();  // a later bare click's dialog is cancelled
     }
     void close() override { window_.close(); }
     const TForm1& form() const override { return form_; }
