@@ -19,6 +19,8 @@ struct KeyCase {
     std::int32_t want;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class SpinBoxKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(SpinBoxKeys, PageKeysActAsTenClicks) {
