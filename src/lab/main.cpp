@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "usage: gasort-lab run SCRIPT [--decimal-separator C]\n"
     "       gasort-lab batch SCRIPT --seeds A-B [--jobs N] [--decimal-separator C]\n"
     "       gasort-lab chart RECORD [-o FILE.svg|FILE.png]\n"
-    "       gasort-lab COMMAND --help\n";
+    "       gasort-lab COMMAND --help\n"
+    "       gasort-lab --version\n";
 
 constexpr const char* kRunHelp =
     "gasort-lab run SCRIPT [--decimal-separator C]\n"
@@ -164,6 +165,10 @@ int chart(int argc, char** argv, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "gasort-lab " GASORT_VERSION "\n";
+        return 0;
+    }
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::cout << kUsage;
         return argc < 2 ? 2 : 0;
