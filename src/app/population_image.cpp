@@ -1,6 +1,7 @@
 #include "population_image.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
 namespace gasort {
@@ -16,7 +17,10 @@ void PopulationImage::setView(const PopulationView* view) {
 }
 
 void PopulationImage::bringUpToDate() {
-    if (view_ == nullptr || view_->redraws() == renderedRedraw_) return;
+    if (view_ == nullptr) return;
+    const bool ratioChanged =
+        !picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatioF();
+    if (view_->redraws() == renderedRedraw_ && !ratioChanged) return;
     ensurePicture();
     painter_ = std::make_unique<QPainter>(&picture_);
     QFont crisp = font();  // text in exact colours: every pixel has the individual's colour
@@ -39,9 +43,24 @@ QColor PopulationImage::toColor(std::int32_t colour) {
 int PopulationImage::width() const { return QWidget::width(); }
 int PopulationImage::height() const { return QWidget::height(); }
 
+// The picture has as many pixels as the screen shows in its place, so on a high-resolution
+// screen the digits are drawn at that resolution rather than stretched; at ratio 1 it is the
+// plain picture of the widget's size. When the window moves to a screen of another ratio the
+// picture is made again at the same logical size.
 void PopulationImage::ensurePicture() {
+    const qreal ratio = devicePixelRatioF();
+    if (!picture_.isNull() && picture_.devicePixelRatio() != ratio) {
+        const QSize size = picture_.deviceIndependentSize().toSize();
+        picture_ =
+            QImage(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(palette().color(QPalette::Window));
+        textImages_.clear();
+    }
     if (picture_.isNull()) {
-        picture_ = QImage(QWidget::width(), QWidget::height(), QImage::Format_RGB32);
+        picture_ = QImage(qCeil(QWidget::width() * ratio), qCeil(QWidget::height() * ratio),
+                          QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
         picture_.fill(palette().color(QPalette::Window));
     }
 }
@@ -70,8 +89,10 @@ const QImage& PopulationImage::textImage(const std::string& text) {
     if (textImages_.size() > 4096) textImages_.clear();  // colours keep changing: start over
     const QString shown = QString::fromStdString(text);
     const QFontMetrics metrics = painter_->fontMetrics();
-    QImage image(std::max(1, metrics.horizontalAdvance(shown)), metrics.height(),
-                 QImage::Format_RGB32);
+    const qreal ratio = picture_.devicePixelRatio();
+    QImage image(qCeil(std::max(1, metrics.horizontalAdvance(shown)) * ratio),
+                 qCeil(metrics.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(brush_);
     QPainter painter(&image);
     painter.setFont(painter_->font());
