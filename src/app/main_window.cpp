@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QLocale>
 
+#include "accessibility.h"
 #include "bindings.h"
 #include "error_box.h"
+#include "keyboard.h"
 #include "ui_ga_unit1.h"
 
 // The resources live in a static library, so they are registered by hand, outside any namespace.
@@ -36,6 +38,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     form_.onRedraw = [image = ui_->Image1] { image->redrawn(); };
     form_.setDialogs(&dialogs_);
     bindControls();
+    nameControls(this);
+    pressButtonsOnReturn(this);
 }
 
 MainWindow::~MainWindow() {
