@@ -5,7 +5,8 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize bench clean format-check
+.PHONY: deps configure build run test test-sanitize bench clean format-check package \
+  package-check install-check
 
 deps:
 	@scripts/install-deps.sh
@@ -42,4 +43,18 @@ clean:
 # The formatting rule of .clang-format holds for every source file.
 format-check: deps
 	@git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
-	  | xargs clang-format --dry-run --Werror
+	  'packaging/*.cpp' | xargs clang-format --dry-run --Werror
+
+# The Debian package of gasort and gasort-lab (build/gasort_<version>_<arch>.deb).
+package: build
+	@scripts/install-deps.sh --packaging
+	@cmake --build $(BUILD) -j $(JOBS) --target package
+
+# Lintian, the validators, the manual pages and the unpacked programs.
+package-check: package
+	packaging/check-package.sh $(BUILD)/gasort_*.deb
+
+# Installs the package with apt-get, smoke-tests it and removes it again.
+install-check: package
+	@cmake --build $(BUILD) -j $(JOBS) --target find_icon
+	packaging/check-install.sh $(BUILD)/gasort_*.deb $(BUILD)/packaging/find_icon

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package gasort needs to build, test and run. Does nothing when all are
-# present; otherwise runs apt-get (through sudo when not root).
+# present; otherwise runs apt-get (through sudo when not root). With --packaging it adds the
+# tools that build and check the Debian package.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
   xvfb xauth imagemagick
   clang-format parallel
 )
+if [ "${1:-}" = "--packaging" ]; then
+  packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks a built package without installing it: lintian, the menu entry and metadata
+# validators, the manual pages, and the unpacked programs themselves.
+# usage: packaging/check-package.sh gasort_<version>_<arch>.deb
+set -euo pipefail
+deb=$(realpath "$1")
+source_dir=$(realpath "$(dirname "$0")/..")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+step() { printf '== %s\n' "$*"; }
+
+step "lintian (errors fail; warnings and notes are listed)"
+status=0
+report=$(lintian --fail-on error --display-info "$deb" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$report" || true
+[ "$status" -eq 0 ]
+
+dpkg-deb -x "$deb" "$scratch/root"
+usr="$scratch/root/usr"
+
+step "desktop-file-validate (hints are listed; anything else fails)"
+report=$(desktop-file-validate "$usr/share/applications/gasort.desktop" 2>&1)
+[ -z "$report" ] || printf '%s\n' "$report"
+! grep -v ': hint: ' <<<"$report" | grep -q .
+
+step "appstreamcli validate --no-net"
+appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml
+
+step "man --warnings"
+for page in "$usr"/share/man/man1/*.1.gz; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  if [ -n "$warnings" ]; then
+    printf '%s:\n%s\n' "$page" "$warnings"
+    exit 1
+  fi
+done
+
+step "the unpacked gasort-lab"
+version=$(sed -n 's/^project(gasort VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+[ "$("$usr/bin/gasort-lab" --version)" = "gasort-lab $version" ]
+examples="$usr/share/doc/gasort/examples"
+mkdir "$scratch/run"
+(cd "$scratch/run" &&
+  "$usr/bin/gasort-lab" run "$examples/roulette.script" --decimal-separator . >roulette.out)
+cmp "$scratch/run/roulette.out" "$examples/roulette.expected-output"
+cmp "$scratch/run/roulette.csv" "$examples/roulette.expected-csv"
+
+step "the unpacked gasort shows its window"
+"$source_dir/packaging/check-window.sh" "$usr/bin/gasort"
+
+echo "package checks passed: $(basename "$deb")"
