@@ -30,7 +30,10 @@ echo "tournament.script replays to its expected output"
 step "menu entry and icon"
 desktop-file-validate /usr/share/applications/gasort.desktop
 grep -E '^(Name|Exec|Icon)=' /usr/share/applications/gasort.desktop
-for size in 48 128 256; do "$find_icon" gasort "$size"; done
+mkdir -m 700 "$scratch/runtime"
+for size in 48 128 256; do
+  XDG_RUNTIME_DIR="$scratch/runtime" xvfb-run -a "$find_icon" gasort "$size"
+done
 
 step "man gasort-lab (first lines)"
 MANWIDTH=80 man gasort-lab 2>&1 | head -n 12

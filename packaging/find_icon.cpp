@@ -1,5 +1,7 @@
 // Looks the program's icon up the way a desktop does, through the icon theme, and prints the
-// size of the picture it found; exits with 1 when the theme does not know the icon.
+// size of the picture it found; exits with 1 when the theme does not know the icon. Run it on
+// a display: the desktop's platform theme supplies the icon folders (the offscreen platform
+// knows none).
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -12,7 +14,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: find_icon NAME SIZE\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QIcon::setThemeName("hicolor");
     const QIcon icon = QIcon::fromTheme(QString::fromLocal8Bit(argv[1]));
