@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "deferred_show.h"
 #include "error_box.h"
 #include "window/check_box.h"
 #include "window/label.h"
@@ -23,7 +24,7 @@ void bindCheckBox(QCheckBox* box, CheckBox& model, QWidget* window) {
         const QSignalBlocker blocker(box);
         box->setChecked(model.Checked());
     };
-    model.onShow = show;
+    model.onShow = [sync = new DeferredShow(box, show)] { sync->request(); };
     show();
     QObject::connect(box, &QAbstractButton::toggled, box, [box, &model, window](bool checked) {
         runGuarded(window, [&model, checked] { model.setChecked(checked); });
@@ -40,7 +41,7 @@ void bindTrackBar(QSlider* bar, TrackBar& model, QWidget* window) {
         const QSignalBlocker blocker(bar);
         bar->setValue(model.Position());
     };
-    model.onShow = show;
+    model.onShow = [sync = new DeferredShow(bar, show)] { sync->request(); };
     show();
     QObject::connect(bar, &QSlider::valueChanged, bar, [&model, window](int position) {
         runGuarded(window, [&model, position] { model.userMove(position); });
@@ -52,7 +53,7 @@ void bindLabel(QLabel* label, Label& model) {
         label->setText(QString::fromStdString(model.Caption()));
         label->adjustSize();  // a label sizes itself to its text
     };
-    model.onShow = show;
+    model.onShow = [sync = new DeferredShow(label, show)] { sync->request(); };
     label->setText(QString::fromStdString(model.Caption()));
 }
 

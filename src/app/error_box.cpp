@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "deferred_show.h"
+
 namespace gasort {
 
 namespace {
@@ -35,12 +37,17 @@ void setErrorBox(ErrorBox box) { errorBox() = box ? std::move(box) : ErrorBox(sh
 
 void runGuarded(QWidget* parent, const std::function<void()>& handler) {
     QString message;
-    try {
-        handler();
-        return;
-    } catch (const std::exception& e) {
-        message = QString::fromStdString(e.what());
+    {
+        const HandlerScope scope;
+        try {
+            handler();
+            return;
+        } catch (const std::exception& e) {
+            message = QString::fromStdString(e.what());
+        }
     }
+    // The box shows the window as the handler left it, also from within a nested handler.
+    showPending();
     if (!errorBox()(parent, errorBoxText(message))) std::_Exit(0);
 }
 

@@ -10,9 +10,10 @@ namespace gasort {
 // The text of the error box for an error that escaped a handler.
 QString errorBoxText(const QString& message);
 
-// Runs a handler as one event of the window: an error that escapes it is reported in the
-// error box. OK goes on; Cancel ends the program at once with exit code 0, without the close
-// handler and without writing what the record file still buffers.
+// Runs a handler as one event of the window: the widgets show the models' state once it is
+// done (see HandlerScope), and an error that escapes it is reported in the error box. OK goes on;
+// Cancel ends the program at once with exit code 0, without the close handler and without writing
+// what the record file still buffers.
 void runGuarded(QWidget* parent, const std::function<void()>& handler);
 
 // The error box itself; returns true for OK. Tests replace it to answer without a user.

@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "bindings.h"
+#include "deferred_show.h"
 #include "error_box.h"
 #include "keyboard.h"
 #include "ui_ga_unit1.h"
@@ -35,7 +36,10 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     ui_->Image1->lower();
     form_.setDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
     ui_->Image1->setView(&form_.view);
-    form_.onRedraw = [image = ui_->Image1] { image->redrawn(); };
+    // A run redraws thousands of times; Image1 asks for one paint when the handler is done.
+    form_.onRedraw = [sync = new DeferredShow(ui_->Image1, [image = ui_->Image1] {
+                          image->redrawn();
+                      })] { sync->request(); };
     form_.setDialogs(&dialogs_);
     bindControls();
     nameControls(this);

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "deferred_show.h"
+
 namespace gasort {
 
 ModelDecimalSpinBox::ModelDecimalSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
@@ -14,7 +16,7 @@ ModelDecimalSpinBox::ModelDecimalSpinBox(QWidget* parent) : QDoubleSpinBox(paren
 void ModelDecimalSpinBox::bind(FloatSpinEdit& model, char decimalSeparator) {
     model_ = &model;
     separator_ = decimalSeparator;
-    model.onShow = [this] { show(); };
+    model.onShow = [sync = new DeferredShow(this, [this] { show(); })] { sync->request(); };
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
         if (model_) model_->userType(lineEdit()->text().toStdString(), separator_);
     });
@@ -38,8 +40,11 @@ QString ModelDecimalSpinBox::textFromValue(double value) const {
 
 void ModelDecimalSpinBox::show() {
     const QSignalBlocker blocker(this);
+    // The value brings its two-decimal text along; the model's text is written by hand only
+    // where the box still shows something else.
     setValue(model_->Value());
-    lineEdit()->setText(QString::fromStdString(model_->text(separator_)));
+    const QString text = QString::fromStdString(model_->text(separator_));
+    if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
 }  // namespace gasort

@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 #include <limits>
 
+#include "deferred_show.h"
+
 namespace gasort {
 
 ModelSpinBox::ModelSpinBox(QWidget* parent) : QSpinBox(parent) {
@@ -14,7 +16,7 @@ ModelSpinBox::ModelSpinBox(QWidget* parent) : QSpinBox(parent) {
 
 void ModelSpinBox::bind(SpinEdit& model) {
     model_ = &model;
-    model.onShow = [this] { show(); };
+    model.onShow = [sync = new DeferredShow(this, [this] { show(); })] { sync->request(); };
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
         if (model_) model_->userType(lineEdit()->text().toStdString());
     });
@@ -25,10 +27,15 @@ void ModelSpinBox::stepBy(int steps) {
     if (model_) model_->userStep(steps);
 }
 
+QString ModelSpinBox::textFromValue(int value) const { return QString::number(value); }
+
 void ModelSpinBox::show() {
     const QSignalBlocker blocker(this);
+    // The value brings its text along (textFromValue is the model's own text), so the text is
+    // laid out once; it is written by hand only where the box still shows something else.
     setValue(model_->Value());
-    lineEdit()->setText(QString::number(model_->Value()));
+    const QString text = textFromValue(model_->Value());
+    if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
 }  // namespace gasort

@@ -15,6 +15,7 @@ public:
 
     void bind(SpinEdit& model);
     void stepBy(int steps) override;
+    QString textFromValue(int value) const override;
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
