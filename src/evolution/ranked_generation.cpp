@@ -1,5 +1,6 @@
 #include "evolution/ranked_generation.h"
 
+#include <bit>
 #include <cmath>
 
 #include "runtime/extended.h"
@@ -17,6 +18,21 @@ RankDraw::RankDraw(double Q, std::int32_t POCET)
       POCET_(POCET) {
     const double S = static_cast<double>((std::exp(POCET * lnQ_) - 1) / QMinusOne_);
     n_ = roundHalfEven(S);
+    singlePlace_ = placeOf(1) == placeOf(n_);
+}
+
+const RankDraw& RankDraws::of(double Q, std::int32_t POCET) {
+    const auto force = std::bit_cast<std::uint64_t>(Q);
+    if (force != force_) {
+        for (auto& draw : byCount_) draw.reset();
+        force_ = force;
+    }
+    if (POCET < 0 || static_cast<std::size_t>(POCET) >= byCount_.size()) {
+        return other_.emplace(Q, POCET);
+    }
+    auto& draw = byCount_[static_cast<std::size_t>(POCET)];
+    if (!draw) draw.emplace(Q, POCET);
+    return *draw;
 }
 
 std::int32_t RankDraw::placeOf(std::int64_t Y) const {

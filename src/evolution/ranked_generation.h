@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "population/store.h"
 #include "runtime/random.h"
@@ -27,13 +29,29 @@ public:
     std::int32_t draw(Generator& random) const { return placeOf(random.Random(n_) + 1); }
 
     // True when every draw names the same place, so no second parent can be found.
-    bool singlePlace() const { return placeOf(1) == placeOf(n_); }
+    bool singlePlace() const { return singlePlace_; }
 
 private:
     long double QMinusOne_;  // Q - 1 and ln Q, in extended precision
     long double lnQ_;
     std::int32_t POCET_;
     std::int64_t n_;
+    bool singlePlace_;
+};
+
+// The rank draws of one force by population count. The repetitions of a crossover generation
+// rank POCET, POCET + 2, ... and a roulette run goes through the same counts in every cycle,
+// so each draw (its weight sum, ln Q and the single-place check, all functions of the force and
+// the count alone) is computed once per force instead of once per repetition. A draw whose
+// weight sum does not fit is not kept, so asking again fails again.
+class RankDraws {
+public:
+    const RankDraw& of(double Q, std::int32_t POCET);
+
+private:
+    std::uint64_t force_ = 0;  // the bits of the force the kept draws belong to
+    std::array<std::optional<RankDraw>, 257> byCount_;
+    std::optional<RankDraw> other_;  // a count beyond the store, never kept
 };
 
 // Draws the two parents of one repetition: the first anew while it names the elite slot

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "evolution/ranked_generation.h"
 #include "population/store.h"
 #include "record/record_file.h"
 #include "record/statistics.h"
@@ -110,6 +111,7 @@ private:
     void writeStatistics(const Penalties& penalties, const CycleStatistics& statistics,
                          std::int32_t K);
 
+    RankDraws rankDraws_;  // of the crossover generation, kept per force
     SilentDialogs silentDialogs_;
     UserDialogs* dialogs_ = &silentDialogs_;
     char decimalSeparator_ = '.';
