@@ -1,9 +1,13 @@
-// Speed of the program's operations, headless (a canvas that draws nothing) and, where the
-// window is built, through the window's picture on the offscreen platform.
+// Speed of the program's operations headless (the form's view only keeps its columns) and,
+// where the window is built, the same runs clicked in the shown window on the offscreen
+// platform, measured side by side; the floors of the runs; start-up beside a bare window.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -13,51 +17,48 @@
 #include "window/ga_unit1.h"
 
 #ifdef GASORT_BENCH_QT
-#include <QApplication>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "main_window.h"
 #include "population_image.h"
+#include "ui_ga_unit1.h"
 #include "window_font.h"
 #endif
 
 namespace gasort {
 namespace {
 
-enum class View { Null, Qt };
+// Paired cases run 5 repetitions and report their median, minimum and maximum.
+void withSpread(benchmark::internal::Benchmark* b) {
+    b->Repetitions(5)->ReportAggregatesOnly(true);
+    b->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    b->ComputeStatistics(
+        "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
 
-// A form wired to the chosen view, with a population made by "New". Headless, the redraws
-// only keep their columns; through the window they also tell Image1 to repaint.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A fresh form with a population made by "New".
 struct Session {
-    explicit Session(View view, std::int32_t count) {
-#ifdef GASORT_BENCH_QT
-        if (view == View::Qt) {
-            // One image for all sessions, as the window keeps its one Image1.
-            static PopulationImage shared;
-            shared.resize(639, 250);
-            image = &shared;
-            image->setView(&form.view);
-            form.onRedraw = [this] { image->redrawn(); };
-        }
-#else
-        (void)view;
-#endif
+    explicit Session(std::int32_t count) {
         form.SpinEdit1.setValue(count);
         form.Button1Click();
     }
-    // The paint that follows when control returns to the window: the last redraw's picture.
-    void show() {
-#ifdef GASORT_BENCH_QT
-        if (image) benchmark::DoNotOptimize(image->picture().constBits());
-#endif
-    }
-    ~Session() {
-#ifdef GASORT_BENCH_QT
-        if (image) image->setView(nullptr);
-#endif
-    }
     TForm1 form;
-#ifdef GASORT_BENCH_QT
-    PopulationImage* image = nullptr;
-#endif
 };
 
 void reportOutputs(benchmark::State& state, std::uint64_t outputs) {
@@ -75,19 +76,16 @@ void BM_EVAL_E(benchmark::State& state) {
 BENCHMARK(BM_EVAL_E);
 
 void BM_ZOBRAZ_VSE(benchmark::State& state) {
-    Session s(static_cast<View>(state.range(0)), 120);
+    Session s(120);
     s.form.CheckBox3.setChecked(true);  // 24 columns plus the elite
-    for (auto _ : state) {
-        s.form.ZOBRAZ_VSE();
-        s.show();
-    }
+    for (auto _ : state) s.form.ZOBRAZ_VSE();
 }
-BENCHMARK(BM_ZOBRAZ_VSE)->ArgName("qt")->Arg(0)->Arg(1);
+BENCHMARK(BM_ZOBRAZ_VSE);
 
 void crossoverGeneration(benchmark::State& state, std::int32_t count, std::int32_t repeat) {
     // The population of "New" with 20, repeated up to `count` individuals, restored before
     // every call.
-    Session s(View::Null, 20);
+    Session s(20);
     std::vector<T_SET> population;
     for (int i = 1; i <= count; ++i) population.push_back(*s.form.store.A[1 + i % 20]);
     s.form.SpinEdit2.setValue(repeat);
@@ -141,104 +139,271 @@ struct Restart {
     std::int32_t POCET;
 };
 
-// Runs a handler from the same state in every iteration; the restart is timed too (about a
-// microsecond), alike in both views.
-template <typename Prepare, typename Run>
-void runCase(benchmark::State& state, Prepare prepare, Run run) {
-    Session s(static_cast<View>(state.range(0)), 120);
-    prepare(s.form);
+// A run as the user starts it: the settings made before the click, and the click.
+struct RunCase {
+    std::function<void(TForm1&)> prepare;
+    void (TForm1::*handler)();
+};
+
+// "do_Roulette", 99 cycles, 120 individuals, "Mut.," on at intensity 100.
+const RunCase kRoulette{[](TForm1& form) {
+                            form.CheckBox1.setChecked(true);
+                            form.SpinEdit6.setValue(99);
+                        },
+                        &TForm1::Button8Click};
+// "do_T" with its defaults on 120 individuals.
+const RunCase kTournament{[](TForm1&) {}, &TForm1::Button2Click};
+// "do_T" at its largest controls on a full store: two "Crossover" clicks of 100 repetitions
+// without erasing fill it to 254.
+const RunCase kTournamentLargest{[](TForm1& form) {
+                                     form.CheckBox2.setChecked(false);
+                                     form.SpinEdit2.setValue(100);
+                                     form.Button4Click();
+                                     form.Button4Click();
+                                     form.SpinEdit3.setValue(100);
+                                     form.SpinEdit7.setValue(100);
+                                     form.SpinEdit8.setValue(100);
+                                 },
+                                 &TForm1::Button2Click};
+
+// Runs the handler headless from the same state in every iteration; the restart is timed too
+// (about a microsecond).
+void headlessRun(benchmark::State& state, const RunCase& run) {
+    Session s(120);
+    run.prepare(s.form);
     const Restart restart(s.form);
     std::uint64_t outputs = 0;
     for (auto _ : state) {
         restart.apply(s.form);
         const auto before = s.form.random.outputs();
-        run(s.form);
+        (s.form.*run.handler)();
         outputs += s.form.random.outputs() - before;
     }
     reportOutputs(state, outputs);
+    state.counters["count"] = s.form.store.POCET;
 }
 
-// A 99-cycle roulette run at 120 individuals, mutation on at intensity 100.
-void BM_RouletteRun(benchmark::State& state) {
-    runCase(
-        state,
-        [](TForm1& form) {
-            form.CheckBox1.setChecked(true);
-            form.SpinEdit6.setValue(99);
-        },
-        [](TForm1& form) { form.Button8Click(); });
-}
-BENCHMARK(BM_RouletteRun)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_RouletteRun(benchmark::State& state) { headlessRun(state, kRoulette); }
+BENCHMARK(BM_RouletteRun)->Unit(benchmark::kMillisecond);
+void BM_TournamentRun(benchmark::State& state) { headlessRun(state, kTournament); }
+BENCHMARK(BM_TournamentRun)->Unit(benchmark::kMicrosecond);
+void BM_TournamentRunLargest(benchmark::State& state) { headlessRun(state, kTournamentLargest); }
+BENCHMARK(BM_TournamentRunLargest)->Unit(benchmark::kMillisecond);
 
-// The runs are measured up to the moment control returns to the window; the one paint that
-// follows costs what BM_ZOBRAZ_VSE/qt:1 shows (a redraw and its picture), whatever the length
-// of the run.
-
-// "do_T" with its defaults on 120 individuals.
-void BM_TournamentRun(benchmark::State& state) {
-    runCase(
-        state, [](TForm1&) {}, [](TForm1& form) { form.Button2Click(); });
-}
-BENCHMARK(BM_TournamentRun)->ArgName("qt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// Floors: the raw generator outputs a case consumes and, for the roulette run, the
-// extended-precision functions its rank selection cannot do without: per repetition ln Q and
-// the exponential of the weight sum, per rank draw one logarithm.
+// Floor of the roulette run: the raw generator outputs it consumes and one extended-precision
+// logarithm per rank draw, nothing else.
 struct Work {
     std::uint64_t outputs;
     std::uint64_t rankDraws;
-    std::uint64_t repetitions;
 };
 
-Work rouletteWork() {
-    Session s(View::Null, 120);
-    s.form.CheckBox1.setChecked(true);
-    s.form.SpinEdit6.setValue(99);
+Work workOf(const RunCase& run) {
+    Session s(120);
+    run.prepare(s.form);
     const auto outputs = s.form.random.outputs();
     const auto draws = s.form.random.longDraws();
-    s.form.Button8Click();
-    // The population stays at 120, so every cycle breeds crossoverPairs(120) pairs.
-    return {s.form.random.outputs() - outputs, s.form.random.longDraws() - draws,
-            99u * static_cast<std::uint64_t>(crossoverPairs(120))};
+    (s.form.*run.handler)();
+    return {s.form.random.outputs() - outputs, s.form.random.longDraws() - draws};
 }
 
-Work tournamentWork() {
-    Session s(View::Null, 120);
-    const auto outputs = s.form.random.outputs();
-    s.form.Button2Click();
-    return {s.form.random.outputs() - outputs, 0, 0};
-}
-
-void floorOf(benchmark::State& state, Work work) {
-    std::mt19937 engine(0);
-    long double x = 1.5L;
-    for (auto _ : state) {
+struct Floor {
+    explicit Floor(Work work) : work(work) {}
+    void run() {
         for (std::uint64_t i = 0; i < work.outputs; ++i) benchmark::DoNotOptimize(engine());
-        for (std::uint64_t i = 0; i < work.rankDraws + work.repetitions; ++i) {
+        for (std::uint64_t i = 0; i < work.rankDraws; ++i) {
             benchmark::DoNotOptimize(std::log(x));
             x += 1.0L;
         }
-        for (std::uint64_t i = 0; i < work.repetitions; ++i) {
-            benchmark::DoNotOptimize(std::exp(x * 1e-4L));
-            x += 1.0L;
-        }
     }
-    state.counters["outputs"] = static_cast<double>(work.outputs);
-    state.counters["logs"] = static_cast<double>(work.rankDraws + work.repetitions);
-    state.counters["exps"] = static_cast<double>(work.repetitions);
+    Work work;
+    std::mt19937 engine{0};
+    long double x = 1.5L;
+};
+
+// The floor and the headless run, alternating within every iteration: the ratio of the two
+// is measured side by side.
+void BM_RouletteRunVsFloor(benchmark::State& state) {
+    Floor floor(workOf(kRoulette));
+    Session s(120);
+    kRoulette.prepare(s.form);
+    const Restart restart(s.form);
+    double floorSeconds = 0;
+    double runSeconds = 0;
+    for (auto _ : state) {
+        double start = threadSeconds();
+        floor.run();
+        floorSeconds += threadSeconds() - start;
+        restart.apply(s.form);
+        start = threadSeconds();
+        s.form.Button8Click();
+        runSeconds += threadSeconds() - start;
+    }
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3, perIteration);
+    state.counters["run_ms"] = benchmark::Counter(runSeconds * 1e3, perIteration);
+    state.counters["run/floor"] = runSeconds / floorSeconds;
+    state.counters["outputs"] = static_cast<double>(floor.work.outputs);
+    state.counters["logs"] = static_cast<double>(floor.work.rankDraws);
+}
+BENCHMARK(BM_RouletteRunVsFloor)->Unit(benchmark::kMillisecond)->Apply(withSpread);
+
+#ifdef GASORT_BENCH_QT
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
+// The shown window on a form prepared as the headless one.
+struct WindowSession {
+    WindowSession() {
+        window.show();
+        QApplication::processEvents();
+    }
+    TForm1 form;
+    MainWindow window{form};
+};
+
+// The same run headless and clicked in the shown window, alternating within every iteration
+// and from the same restored state. In the window the click goes through the guarded
+// dispatch and every binding, and the turn of the event loop that follows (the widgets
+// brought up to date and the paint) is measured with it. CPU time of the thread.
+void windowVsHeadless(benchmark::State& state, const RunCase& run,
+                      QAbstractButton* (*button)(Ui::Form1&)) {
+    Session headless(120);
+    run.prepare(headless.form);
+    const Restart restart(headless.form);
+    WindowSession shown;
+    shown.form.SpinEdit1.setValue(120);
+    shown.form.Button1Click();
+    run.prepare(shown.form);
+    QApplication::processEvents();
+    QAbstractButton* clicked = button(shown.window.ui());
+    PaintCounter image;
+    shown.window.ui().Image1->installEventFilter(&image);
+    double headlessSeconds = 0;
+    double windowSeconds = 0;
+    for (auto _ : state) {
+        restart.apply(headless.form);
+        double start = threadSeconds();
+        (headless.form.*run.handler)();
+        headlessSeconds += threadSeconds() - start;
+        restart.apply(shown.form);
+        start = threadSeconds();
+        clicked->click();
+        QApplication::processEvents();
+        windowSeconds += threadSeconds() - start;
+    }
+    shown.window.ui().Image1->removeEventFilter(&image);
+    if (image.paints < state.iterations()) state.SkipWithError("the picture was not painted");
+    if (shown.form.random.outputs() - restart.random.outputs() !=
+        headless.form.random.outputs() - restart.random.outputs()) {
+        state.SkipWithError("the window's run differs from the headless one");
+    }
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["headless_ms"] = benchmark::Counter(headlessSeconds * 1e3, perIteration);
+    state.counters["window_ms"] = benchmark::Counter(windowSeconds * 1e3, perIteration);
+    state.counters["window/headless"] = windowSeconds / headlessSeconds;
 }
 
-void BM_RouletteRunFloor(benchmark::State& state) { floorOf(state, rouletteWork()); }
-BENCHMARK(BM_RouletteRunFloor)->Unit(benchmark::kMillisecond);
-void BM_TournamentRunFloor(benchmark::State& state) { floorOf(state, tournamentWork()); }
-BENCHMARK(BM_TournamentRunFloor)->Unit(benchmark::kMillisecond);
+void BM_RouletteRunWindow(benchmark::State& state) {
+    windowVsHeadless(state, kRoulette,
+                     [](Ui::Form1& ui) -> QAbstractButton* { return ui.Button8; });
+}
+BENCHMARK(BM_RouletteRunWindow)->Unit(benchmark::kMillisecond)->Apply(withSpread);
+void BM_TournamentRunWindow(benchmark::State& state) {
+    windowVsHeadless(state, kTournament,
+                     [](Ui::Form1& ui) -> QAbstractButton* { return ui.Button2; });
+}
+BENCHMARK(BM_TournamentRunWindow)->Unit(benchmark::kMillisecond)->Apply(withSpread);
+void BM_TournamentRunLargestWindow(benchmark::State& state) {
+    windowVsHeadless(state, kTournamentLargest,
+                     [](Ui::Form1& ui) -> QAbstractButton* { return ui.Button2; });
+}
+BENCHMARK(BM_TournamentRunLargestWindow)->Unit(benchmark::kMillisecond)->Apply(withSpread);
+
+// One start of a first-paint program: seconds from just before the start to the end of its
+// first paint, and its peak resident memory in MiB.
+struct Start {
+    double seconds;
+    double peakMiB;
+};
+
+Start startProgram(const char* path) {
+    int out[2];
+    if (pipe(out) != 0) std::abort();
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(path, path, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double painted = std::strtod(text.c_str(), nullptr) * 1e-9;
+    const double started = static_cast<double>(start.tv_sec) + start.tv_nsec * 1e-9;
+    return {painted - started, static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// Start-up to the first painted window and peak memory, the program beside a bare Qt Widgets
+// window of the same size on the same platform (whatever QT_QPA_PLATFORM names; offscreen
+// when unset), alternating within every iteration. Wall-clock time.
+void BM_StartUpVsBareWindow(benchmark::State& state) {
+    double programSeconds = 0;
+    double bareSeconds = 0;
+    double programMiB = 0;
+    double bareMiB = 0;
+    for (auto _ : state) {
+        const Start bare = startProgram(BARE_FIRST_PAINT);
+        const Start program = startProgram(GASORT_FIRST_PAINT);
+        if (bare.seconds <= 0 || program.seconds <= 0) {
+            state.SkipWithError("a first-paint program failed");
+            break;
+        }
+        bareSeconds += bare.seconds;
+        programSeconds += program.seconds;
+        bareMiB = std::max(bareMiB, bare.peakMiB);
+        programMiB = std::max(programMiB, program.peakMiB);
+    }
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["bare_ms"] = benchmark::Counter(bareSeconds * 1e3, perIteration);
+    state.counters["gasort_ms"] = benchmark::Counter(programSeconds * 1e3, perIteration);
+    state.counters["time_ratio"] = programSeconds / bareSeconds;
+    state.counters["bare_MiB"] = bareMiB;
+    state.counters["gasort_MiB"] = programMiB;
+    state.counters["rss_ratio"] = programMiB / bareMiB;
+}
+BENCHMARK(BM_StartUpVsBareWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(8)
+    ->Apply(withSpread);
+
+#endif
 
 }  // namespace
 }  // namespace gasort
 
 int main(int argc, char** argv) {
 #ifdef GASORT_BENCH_QT
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named (e.g. xcb under xvfb-run); the start-up case's
+    // programs inherit it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     gasort::useDesignedFont();
 #endif
