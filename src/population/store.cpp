@@ -6,7 +6,10 @@ Store::Store() : records_{} {
     for (int II = 0; II < kStoreSize; ++II) A[II] = &records_[II];
 }
 
-void EVAL_E(T_SET& CO) {
+// Scalar on purpose: EVAL_E runs right after the genes were written one by one, and the wide
+// loads of a vectorised loop cannot take their values from those pending narrow writes (each
+// such load waits for the writes to reach the cache), which made it three times slower there.
+[[gnu::optimize("no-tree-vectorize")]] void EVAL_E(T_SET& CO) {
     std::int32_t X = 0;
     for (int I = 0; I <= 8; ++I) {
         if (CO.D[I + 1] > CO.D[I]) X += 10 + I;

@@ -11,12 +11,26 @@ class Generator {
 public:
     explicit Generator(std::uint32_t seed = 0) : engine_(seed) {}
 
+    // Both draws are inline: runs make hundreds of thousands of them.
+
     // 0 .. n-1 from one output: the upper half of the 64-bit product output * n.
     // A negative bound is raised by one first; a bound of 0 gives 0.
-    std::int32_t Random(std::int32_t n);
+    std::int32_t Random(std::int32_t n) {
+        if (n < 0) ++n;
+        const std::int64_t product = static_cast<std::int64_t>(next()) * n;
+        // A logical shift of the 64-bit product, as the draw is defined for any bound.
+        return static_cast<std::int32_t>(static_cast<std::uint64_t>(product) >> 32);
+    }
 
     // 0 .. n-1 from two outputs (low word first), for bounds beyond 32 bits.
-    std::int64_t Random(std::int64_t n);
+    std::int64_t Random(std::int64_t n) {
+        ++longDraws_;
+        const std::uint64_t lo = next();
+        const std::uint64_t hi = next();
+        if (n <= 0) return 0;
+        const auto value = static_cast<std::int64_t>(((hi & 0x7FFFFFFFu) << 32) | lo);
+        return value % n;
+    }
 
     // How many 32-bit outputs have been consumed since construction.
     std::uint64_t outputs() const { return outputs_; }

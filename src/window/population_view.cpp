@@ -1,6 +1,6 @@
 #include "window/population_view.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 namespace gasort {
@@ -27,17 +27,20 @@ void ZOBRAZ(Canvas& canvas, T_SET CO, std::int32_t KAM) {
 }
 
 void PopulationView::capture(const Store& store) {
-    // Runs redraw thousands of times: plain copies of the records, nothing else.
-    count_ = 0;
-    const auto keep = [this](std::int32_t KAM, const T_SET* CO) {
-        Column& column = columns_[count_++];
-        column.KAM = KAM;
-        std::memcpy(&column.CO, CO, sizeof(T_SET));
-    };
-    if (store.ELITISM) keep(0, store.A[kEliteSlot]);
-    std::int32_t N = store.POCET;
-    if (N > view::kColumns) N = view::kColumns;
-    for (std::int32_t I = 1; I <= N; ++I) keep(I, store.A[I]);
+    // Runs redraw thousands of times: plain copies of the records, with the count kept in a
+    // register so that no copy waits for the one before it.
+    Column* column = columns_.data();
+    if (store.ELITISM) {
+        column->KAM = 0;
+        column->CO = *store.A[kEliteSlot];
+        ++column;
+    }
+    const std::int32_t N = std::min(store.POCET, std::int32_t{view::kColumns});
+    for (std::int32_t I = 1; I <= N; ++I, ++column) {
+        column->KAM = I;
+        column->CO = *store.A[I];
+    }
+    count_ = static_cast<std::size_t>(column - columns_.data());
     ++redraws_;
 }
 
