@@ -29,8 +29,10 @@ public:
         return n_ <= 1 ? kPlot.center().x() : kPlot.left() + i * kPlot.width() / (n_ - 1);
     }
 
-    // The path through value(i) of every cycle; `low` and `high` pick the extremes of a
-    // column when cycles share columns.
+    bool thinned() const { return !starts_.empty(); }
+
+    // The points value(i) of every cycle, or per column the lowest (`low`) and the highest
+    // (`high`) point of its cycles' values.
     template <typename Value>
     std::vector<QPointF> points(Value value, bool low, bool high) const {
         std::vector<QPointF> out;
@@ -46,7 +48,7 @@ public:
                 largest = std::max(largest, v);
             }
             const double px = x(starts_[c]);
-            // On the screen y grows downwards: the least value is the lowest point.
+            // On the screen y grows downwards: the largest y is the lowest point.
             if (low) out.emplace_back(px, largest);
             if (high) out.emplace_back(px, least);
         }
@@ -64,6 +66,22 @@ QPainterPath pathThrough(const std::vector<QPointF>& points) {
         i == 0 ? path.moveTo(points[i]) : path.lineTo(points[i]);
     }
     return path;
+}
+
+// Per pixel column a stroke from its lowest to its highest point, and where two neighbouring
+// columns do not overlap, a stroke between their nearest ends. Separate short strokes paint
+// far faster than one path that runs up and down every column.
+QVector<QLineF> columnStrokes(const std::vector<QPointF>& lowHigh) {
+    QVector<QLineF> strokes;
+    for (std::size_t c = 0; c + 1 < lowHigh.size(); c += 2) {
+        const QPointF low = lowHigh[c], high = lowHigh[c + 1];
+        strokes.append(QLineF(low, high));
+        if (c + 3 >= lowHigh.size()) continue;
+        const QPointF nextLow = lowHigh[c + 2], nextHigh = lowHigh[c + 3];
+        if (nextHigh.y() > low.y()) strokes.append(QLineF(low, nextHigh));
+        if (nextLow.y() < high.y()) strokes.append(QLineF(high, nextLow));
+    }
+    return strokes;
 }
 
 }  // namespace
@@ -112,10 +130,17 @@ void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
     bandPath.closeSubpath();
     const QColor bandColour(70, 130, 180, 60);
     p.fillPath(bandPath, bandColour);
+    if (n == 1) {  // a band one cycle wide has no width; show it as a bar
+        p.fillRect(QRectF(band[0].x() - 4, band[0].y(), 8, band[1].y() - band[0].y()), bandColour);
+    }
     const auto line = [&](QColor colour, Qt::PenStyle style, auto value, const Axis& axis) {
         const auto y = [&](std::size_t i) { return axis.y(value(cycles[i])); };
         p.setPen(QPen(colour, 2, style));
-        p.drawPath(pathThrough(series.points(y, true, true)));
+        if (!series.thinned()) {
+            p.drawPath(pathThrough(series.points(y, true, true)));
+        } else {
+            p.drawLines(columnStrokes(series.points(y, true, true)));
+        }
         // A single cycle is a point, which a path does not show.
         if (n == 1) {
             p.setBrush(colour);
