@@ -98,8 +98,14 @@ std::string placeholders(const std::string& line, std::vector<std::string>& name
     return {};
 }
 
-std::string substituted(std::string line, const std::map<std::string, std::string>& values) {
-    for (const auto& [name, value] : values) {
+// Numbers are given with a decimal point and typed with the separator the run uses.
+std::string substituted(std::string line, const std::map<std::string, std::string>& values,
+                        char decimalSeparator) {
+    for (auto [name, value] : values) {
+        Decimal number;
+        if (!value.empty() && readDecimal(value, number)) {
+            std::replace(value.begin(), value.end(), '.', decimalSeparator);
+        }
         const std::string placeholder = "${" + name + "}";
         for (std::size_t at = line.find(placeholder); at != std::string::npos;
              at = line.find(placeholder, at + value.size())) {
@@ -207,7 +213,12 @@ std::string parseVary(const std::string& text, Vary& vary) {
     }
     std::sort(read.values.begin(), read.values.end(), valueLess);
     for (std::size_t i = 1; i < read.values.size(); ++i) {
-        if (!valueLess(read.values[i - 1], read.values[i])) {
+        Decimal a, b;
+        const bool sameNumber = readDecimal(read.values[i - 1], a) &&
+                                readDecimal(read.values[i], b) &&
+                                rescaled(a, std::max(a.decimals, b.decimals)) ==
+                                    rescaled(b, std::max(a.decimals, b.decimals));
+        if (sameNumber || !valueLess(read.values[i - 1], read.values[i])) {
             return "--vary " + read.name + ": the value " + read.values[i] + " is given twice";
         }
     }
@@ -269,7 +280,7 @@ bool buildSweep(const std::string& script, const std::vector<Vary>& varies, char
         for (const Vary& vary : varies) point.values.push_back(values[vary.name]);
         std::string text;
         for (const std::string& line : lines) {
-            text += (isComment(line) ? line : substituted(line, values)) + "\n";
+            text += (isComment(line) ? line : substituted(line, values, decimalSeparator)) + "\n";
         }
         std::istringstream parsed(text);
         std::string problem;

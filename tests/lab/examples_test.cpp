@@ -63,14 +63,10 @@ TEST_F(InTempDir, RouletteExampleMatchesTheGoldenSession) {
 
 TEST_F(InTempDir, BatchIsDeterministicAndIndependentOfThreads) {
     const auto actions = load("roulette.script");
-    const auto withoutSeconds = [](std::vector<BatchRow> rows) {
-        for (BatchRow& row : rows) row.seconds = 0;
-        return batchTable(rows);
-    };
-    const std::string one = withoutSeconds(runBatch(actions, 5, 8, 1, '.'));
-    const std::string two = withoutSeconds(runBatch(actions, 5, 8, 2, '.'));
+    const std::string one = batchTable(runBatch(actions, 5, 8, 1, '.'));
+    const std::string two = batchTable(runBatch(actions, 5, 8, 2, '.'));
     EXPECT_EQ(one, two);
-    EXPECT_EQ(one, withoutSeconds(runBatch(actions, 5, 8, 2, '.')));
+    EXPECT_EQ(one, batchTable(runBatch(actions, 5, 8, 2, '.')));
     EXPECT_TRUE(fs::exists("roulette-seed5.csv"));
     EXPECT_TRUE(fs::exists("roulette-seed8.csv"));
     EXPECT_NE(one.find("\n5,11,"), std::string::npos);  // eleven cycles recorded per seed
