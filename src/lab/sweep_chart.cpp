@@ -163,7 +163,8 @@ void paintGrid(QPainter& p, const QRectF& area, const QString& caption,
         } else if (s.firstMedian) {
             const double t = largest > least ? (*s.firstMedian - least) / (largest - least) : 0;
             fill = between(QColor(255, 255, 204), QColor(177, 0, 38), t);
-            text = shown(*s.firstMedian, 1);
+            // How many runs the median stands on, as a few runs make a shaky median.
+            text = shown(*s.firstMedian, 1) + "\n(" + QString::number(s.reached) + " runs)";
         }
         p.fillRect(cell, fill);
         p.setPen(QColor(255, 255, 255));
