@@ -46,15 +46,21 @@ constexpr std::array<CheckBoxEntry, 3> kCheckBoxes{{
     {"CheckBox3", "Elitismus", &TForm1::CheckBox3},
 }};
 
-constexpr std::array<std::pair<const char*, SpinEdit TForm1::*>, 8> kSpinBoxes{{
-    {"SpinEdit1", &TForm1::SpinEdit1},
-    {"SpinEdit2", &TForm1::SpinEdit2},
-    {"SpinEdit3", &TForm1::SpinEdit3},
-    {"SpinEdit4", &TForm1::SpinEdit4},
-    {"SpinEdit5", &TForm1::SpinEdit5},
-    {"SpinEdit6", &TForm1::SpinEdit6},
-    {"SpinEdit7", &TForm1::SpinEdit7},
-    {"SpinEdit8", &TForm1::SpinEdit8},
+struct SpinBoxEntry {
+    const char* component;
+    const char* caption;  // the caption of the label that names the box, if one does
+    SpinEdit TForm1::*box;
+};
+
+constexpr std::array<SpinBoxEntry, 8> kSpinBoxes{{
+    {"SpinEdit1", "", &TForm1::SpinEdit1},
+    {"SpinEdit2", "repeat:", &TForm1::SpinEdit2},
+    {"SpinEdit3", "", &TForm1::SpinEdit3},
+    {"SpinEdit4", "No:", &TForm1::SpinEdit4},
+    {"SpinEdit5", "No B:", &TForm1::SpinEdit5},
+    {"SpinEdit6", "", &TForm1::SpinEdit6},
+    {"SpinEdit7", "", &TForm1::SpinEdit7},
+    {"SpinEdit8", "", &TForm1::SpinEdit8},
 }};
 
 constexpr std::array<std::pair<const char*, TrackBar TForm1::*>, 2> kTrackBars{{
@@ -81,14 +87,32 @@ std::optional<ControlName> findControl(std::string_view name) {
             return ControlName{c.component, ControlKind::CheckBox};
         }
     }
-    for (const auto& [component, member] : kSpinBoxes) {
-        if (name == component) return ControlName{component, ControlKind::SpinBox};
+    for (const auto& b : kSpinBoxes) {
+        if (name == b.component || namesCaption(name, b.caption)) {
+            return ControlName{b.component, ControlKind::SpinBox};
+        }
     }
     if (name == "FloatSpinEdit1") return ControlName{"FloatSpinEdit1", ControlKind::DecimalSpinBox};
     for (const auto& [component, member] : kTrackBars) {
         if (name == component) return ControlName{component, ControlKind::TrackBar};
     }
     return std::nullopt;
+}
+
+std::vector<ControlInfo> allControls() {
+    std::vector<ControlInfo> all;
+    for (const auto& b : kButtons) all.push_back({b.component, b.caption, ControlKind::Button});
+    for (const auto& b : kSpinBoxes) {
+        all.push_back({b.component, b.caption, ControlKind::SpinBox});
+    }
+    all.push_back({"FloatSpinEdit1", "", ControlKind::DecimalSpinBox});
+    for (const auto& c : kCheckBoxes) {
+        all.push_back({c.component, c.caption, ControlKind::CheckBox});
+    }
+    for (const auto& [component, member] : kTrackBars) {
+        all.push_back({component, "", ControlKind::TrackBar});
+    }
+    return all;
 }
 
 void clickButton(TForm1& form, const std::string& component) {
@@ -99,8 +123,8 @@ void clickButton(TForm1& form, const std::string& component) {
 }
 
 SpinEdit& spinBox(TForm1& form, const std::string& component) {
-    for (const auto& [name, member] : kSpinBoxes) {
-        if (component == name) return form.*member;
+    for (const auto& b : kSpinBoxes) {
+        if (component == b.component) return form.*b.box;
     }
     throw std::logic_error("not a spin box: " + component);
 }

@@ -14,6 +14,7 @@
 
 #include "lab/batch.h"
 #include "lab/chart.h"
+#include "lab/control_list.h"
 #include "lab/merge.h"
 #include "lab/record_reader.h"
 #include "lab/runner.h"
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "       gasort-lab summary TABLE.csv\n"
     "       gasort-lab merge TABLE.csv...\n"
     "       gasort-lab chart RECORD|TABLE.csv [-o FILE.svg|FILE.png]\n"
+    "       gasort-lab controls\n"
     "       gasort-lab COMMAND --help\n"
     "       gasort-lab --version\n";
 
@@ -68,6 +70,11 @@ constexpr const char* kRunHelp =
     "                      blue first)\n"
     "    VIEW EMPTY        the strip was never drawn, or per drawn column:\n"
     "    VIEW K G0 ... G9 E C  its slot K, genes, penalty as shown (at most 99), colour\n";
+
+constexpr const char* kControlsHelp =
+    "gasort-lab controls\n"
+    "Lists every control a script can name: component name, caption as shown, kind, range\n"
+    "and start value, and the script lines that act on it.\n";
 
 constexpr const char* kColumns =
     "Columns, one row per run:\n"
@@ -338,8 +345,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"run", kRunHelp, ""},         {"batch", kBatchHelp, kColumns}, {"sweep", kSweepHelp, kColumns},
-    {"summary", kSummaryHelp, ""}, {"merge", kMergeHelp, ""},       {"chart", kChartHelp, ""},
+    {"run", kRunHelp, ""},           {"batch", kBatchHelp, kColumns},
+    {"sweep", kSweepHelp, kColumns}, {"summary", kSummaryHelp, ""},
+    {"merge", kMergeHelp, ""},       {"chart", kChartHelp, ""},
+    {"controls", kControlsHelp, ""},
 };
 
 }  // namespace
@@ -366,6 +375,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!problem.empty()) return fail(problem);
+    if (command == "controls") {
+        if (!options.files.empty()) return fail("unexpected argument " + options.files[0]);
+        std::cout << gasort::controlsListing();
+        return 0;
+    }
     if (options.file.empty()) return fail(command + " needs a file\n" + known->help);
     if (command != "merge" && command != "summary" && command != "chart" &&
         options.files.size() > 1) {
