@@ -57,16 +57,19 @@ BatchRow runOne(std::vector<Action> actions, std::uint32_t seed, char decimalSep
 
 std::vector<BatchRow> runBatch(const std::vector<Action>& actions, std::uint32_t firstSeed,
                                std::uint32_t lastSeed, unsigned jobs, char decimalSeparator) {
-    const std::size_t count = lastSeed >= firstSeed ? lastSeed - firstSeed + 1 : 0;
+    // Counted in 64 bits: 0 to 4294967295 is 2^32 seeds, not none.
+    const std::uint64_t count = lastSeed >= firstSeed ? std::uint64_t(lastSeed) - firstSeed + 1 : 0;
     std::vector<BatchRow> rows(count);
-    std::atomic<std::size_t> next{0};
+    std::atomic<std::uint64_t> next{0};
     const auto work = [&] {
-        for (std::size_t i; (i = next++) < count;) {
+        for (std::uint64_t i; (i = next++) < count;) {
             rows[i] = runOne(actions, firstSeed + static_cast<std::uint32_t>(i), decimalSeparator);
         }
     };
     std::vector<std::thread> threads;
-    for (unsigned j = 1; j < std::max(1u, jobs); ++j) threads.emplace_back(work);
+    for (std::uint64_t j = 1; j < std::min<std::uint64_t>(std::max(1u, jobs), count); ++j) {
+        threads.emplace_back(work);
+    }
     work();
     for (std::thread& t : threads) t.join();
     return rows;

@@ -10,11 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include "lab/arguments.h"
 #include "lab/batch.h"
 #include "lab/chart.h"
+#include "lab/chart_range.h"
 #include "lab/record_reader.h"
 #include "lab/runner.h"
 #include "lab/script.h"
+#include "lab/visible_text.h"
 
 namespace {
 
@@ -39,12 +42,13 @@ constexpr const char* kRunHelp =
     "  record cancel       the record button; an opening dialog is cancelled\n"
     "  dump                print the state\n"
     "  close               close the window; later lines do not run\n"
-    "--decimal-separator C  the separator of the record file (default: the locale's)\n";
+    "--decimal-separator C  the separator of the record file, . or , (default: the locale's)\n";
 
 constexpr const char* kBatchHelp =
     "gasort-lab batch SCRIPT --seeds A-B [--jobs N] [--decimal-separator C]\n"
     "Runs the script once per seed from A to B (the seed replaces 0 for that run) on N\n"
-    "threads (default: all cores) and prints CSV: seed,cycles,first_cycle_best_0,final_best,\n"
+    "threads (default: all cores; at most 256; at most 1000000 seeds) and prints CSV: "
+    "seed,cycles,first_cycle_best_0,final_best,\n"
     "final_count,seconds, then a summary line. Record files named in the script get\n"
     "-seed<N> before their extension.\n";
 
@@ -61,7 +65,8 @@ int fail(const std::string& message) {
 char localeSeparator() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
-    const char separator = point != nullptr && point[0] != '\0' ? point[0] : '.';
+    // A record is read back with "." or ","; any other separator of a locale gives ".".
+    const char separator = point != nullptr && point[0] == ',' && point[1] == '\0' ? ',' : '.';
     std::setlocale(LC_NUMERIC, "C");
     return separator;
 }
@@ -85,32 +90,27 @@ std::string readOptions(int argc, char** argv, Options& o) {
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--decimal-separator") {
-            if (!hasValue || std::strlen(argv[i + 1]) != 1)
-                return "--decimal-separator needs one character";
-            o.separator = argv[++i][0];
+            if (!hasValue) return "--decimal-separator needs . or ,";
+            std::string error;
+            if (!gasort::readDecimalSeparator(argv[++i], o.separator, error)) return error;
         } else if (arg == "--seeds") {
-            unsigned long a = 0, b = 0;
-            char extra = 0;
-            if (!hasValue || std::sscanf(argv[i + 1], "%lu-%lu%c", &a, &b, &extra) != 2 || b < a ||
-                b > 0xFFFFFFFFul) {
-                return "--seeds needs A-B with A <= B";
-            }
-            o.firstSeed = static_cast<std::uint32_t>(a);
-            o.lastSeed = static_cast<std::uint32_t>(b);
+            if (!hasValue) return "--seeds needs A-B";
+            std::string error;
+            if (!gasort::readSeeds(argv[++i], o.firstSeed, o.lastSeed, error)) return error;
             o.seeds = true;
-            ++i;
         } else if (arg == "--jobs") {
-            if (!hasValue || std::atoi(argv[i + 1]) < 1) return "--jobs needs a number from 1";
-            o.jobs = static_cast<unsigned>(std::atoi(argv[++i]));
+            if (!hasValue) return "--jobs needs a number";
+            std::string error;
+            if (!gasort::readJobs(argv[++i], o.jobs, error)) return error;
         } else if (arg == "-o") {
             if (!hasValue) return "-o needs a file name";
             o.output = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
-            return "unknown option " + arg;
+            return "unknown option " + gasort::visible(arg);
         } else if (o.file.empty()) {
             o.file = arg;
         } else {
-            return "unexpected argument " + arg;
+            return "unexpected argument " + gasort::visible(arg);
         }
     }
     return {};
@@ -118,7 +118,7 @@ std::string readOptions(int argc, char** argv, Options& o) {
 
 int loadScript(const std::string& file, std::vector<gasort::Action>& actions) {
     std::ifstream in(file);
-    if (!in) return fail("cannot read the script " + file);
+    if (!in) return fail("cannot read the script " + gasort::visible(file));
     std::string error;
     if (!gasort::parseScript(in, actions, error)) return fail(error);
     return 0;
@@ -144,18 +144,27 @@ int batch(const Options& o) {
 }
 
 int chart(int argc, char** argv, const Options& o) {
+    namespace fs = std::filesystem;
+    const std::string shownFile = gasort::visible(o.file);
     std::ifstream in(o.file, std::ios::binary);
-    if (!in) return fail("cannot read the record " + o.file);
+    if (!in) return fail("cannot read the record " + shownFile);
     std::vector<gasort::CycleRecord> cycles;
-    std::string error;
-    if (!gasort::readRecord(in, cycles, error)) return fail(o.file + ": " + error);
+    std::string error, warning;
+    if (!gasort::readRecord(in, cycles, error, &warning)) return fail(shownFile + ": " + error);
+    if (!warning.empty())
+        std::cerr << "gasort-lab: warning: " << shownFile << ": " << warning << "\n";
+    if (const std::string problem = gasort::chartRangeProblem(cycles); !problem.empty()) {
+        return fail(shownFile + ": " + problem);
+    }
     const std::string output =
-        o.output.empty() ? std::filesystem::path(o.file).replace_extension(".svg").string()
-                         : o.output;
+        o.output.empty() ? fs::path(o.file).replace_extension(".svg").string() : o.output;
+    std::error_code ignored;
+    if (output == o.file || fs::equivalent(output, o.file, ignored)) {
+        return fail("the chart would overwrite the record " + shownFile + "; name another file");
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!gasort::writeChart(output, cycles, std::filesystem::path(o.file).filename().string(),
-                            error)) {
+    if (!gasort::writeChart(output, cycles, fs::path(o.file).filename().string(), error)) {
         return fail(error);
     }
     std::cout << output << "\n";
