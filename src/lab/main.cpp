@@ -46,11 +46,10 @@ constexpr const char* kRunHelp =
 
 constexpr const char* kBatchHelp =
     "gasort-lab batch SCRIPT --seeds A-B [--jobs N] [--decimal-separator C]\n"
-    "Runs the script once per seed from A to B (the seed replaces 0 for that run) on N\n"
-    "threads (default: all cores; at most 256; at most 1000000 seeds) and prints CSV: "
-    "seed,cycles,first_cycle_best_0,final_best,\n"
-    "final_count,seconds, then a summary line. Record files named in the script get\n"
-    "-seed<N> before their extension.\n";
+    "Runs the script once per seed from A to B (at most 1000000 seeds; the seed replaces 0\n"
+    "for that run) on N threads (1 to 256; default: all cores) and prints CSV: seed,cycles,\n"
+    "first_cycle_best_0,final_best,final_count,seconds, then a summary line. Record files\n"
+    "named in the script get -seed<N> before their extension.\n";
 
 constexpr const char* kChartHelp =
     "gasort-lab chart RECORD [-o FILE.svg|FILE.png]\n"
