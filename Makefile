@@ -26,11 +26,13 @@ test: build
 
 # The core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 FUZZ_ACTIONS ?= 20000
+INPUT_FUZZ ?= 20000
 test-sanitize: deps
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGASORT_SANITIZE=ON \
 	  -DGASORT_APP=OFF -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && GASORT_FUZZ_ACTIONS=$(FUZZ_ACTIONS) ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && GASORT_FUZZ_ACTIONS=$(FUZZ_ACTIONS) GASORT_INPUT_FUZZ=$(INPUT_FUZZ) \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null

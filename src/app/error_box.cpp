@@ -24,7 +24,14 @@ ErrorBox& errorBox() {
     return box;
 }
 
+std::function<void()>& lastWords() {
+    static std::function<void()> words;
+    return words;
+}
+
 }  // namespace
+
+void setLastWords(std::function<void()> words) { lastWords() = std::move(words); }
 
 QString errorBoxText(const QString& message) {
     QString text = message;
@@ -48,7 +55,9 @@ void runGuarded(QWidget* parent, const std::function<void()>& handler) {
     }
     // The box shows the window as the handler left it, also from within a nested handler.
     showPending();
-    if (!errorBox()(parent, errorBoxText(message))) std::_Exit(0);
+    if (errorBox()(parent, errorBoxText(message))) return;
+    if (lastWords()) lastWords()();
+    std::_Exit(0);
 }
 
 }  // namespace gasort

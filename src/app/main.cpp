@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "main_window.h"
+#include "termination_signals.h"
 #include "window/ga_unit1.h"
 #include "window_font.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     gasort::useDesignedFont();
     gasort::MainWindow window(form);
+    gasort::closeOnTerminationSignals(&window);
     window.show();
     return app.exec();
 }

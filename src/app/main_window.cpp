@@ -44,9 +44,18 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     bindControls();
     nameControls(this);
     pressButtonsOnReturn(this);
+    // Cancel in the error box skips the close handler; the lines the record file still
+    // buffers are handed to the system first, as far as that goes.
+    setLastWords([&form = form_] {
+        try {
+            if (form.record.DO_CSV) form.record.CSV.flush();
+        } catch (const std::exception&) {
+        }
+    });
 }
 
 MainWindow::~MainWindow() {
+    setLastWords(nullptr);
     form_.onRedraw = nullptr;
     form_.setDialogs(nullptr);
 }

@@ -5,10 +5,29 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace gasort {
 
+namespace {
+
+// Qt's file dialog keeps its history in a settings file of the user's; this program stores no
+// settings, so those files are sent where nothing can be created.
+void keepNoDialogHistory() {
+    static const bool once = [] {
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, "/dev/null");
+            QSettings::setPath(format, QSettings::SystemScope, "/dev/null");
+        }
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace
+
 std::optional<std::string> QtUserDialogs::askRecordFileName() {
+    keepNoDialogHistory();
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,8 +1,9 @@
 #include "lab/chart_paint.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -91,26 +92,51 @@ void drawLegend(QPainter& p, double x, double y, const std::vector<LegendEntry>&
 bool writePicture(const std::string& file, const std::string& title,
                   const std::function<void(QPaintDevice&)>& paint, std::string& error) {
     const QString name = QString::fromStdString(file);
-    if (name.endsWith(".png", Qt::CaseInsensitive)) {
+    const bool png = name.endsWith(".png", Qt::CaseInsensitive);
+    if (!png && !name.endsWith(".svg", Qt::CaseInsensitive)) {
+        error = "the chart file must end in .svg or .png: " + file;
+        return false;
+    }
+    // The picture goes to a temporary file beside the target, which takes the target's name
+    // only once it is complete: a failed write leaves no truncated chart and no old one lost.
+    QSaveFile out(name);
+    if (!out.open(QIODevice::WriteOnly)) {
+        error = "cannot write " + file + ": " + out.errorString().toStdString();
+        return false;
+    }
+    bool painted = true;
+    if (png) {
         QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
         paint(image);
-        if (!image.save(name, "PNG")) error = "cannot write " + file;
-    } else if (name.endsWith(".svg", Qt::CaseInsensitive)) {
-        QFile out(name);
-        if (!out.open(QIODevice::WriteOnly)) {
-            error = "cannot write " + file;
-            return false;
+        // Encoded in memory first, so that a failed write reports its real reason.
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        painted = image.save(&buffer, "PNG");
+        // A short write is retried, so that the failing one tells why.
+        for (qint64 done = 0, n = 0; painted && done < encoded.size(); done += n) {
+            n = out.write(encoded.constData() + done, encoded.size() - done);
+            painted = n > 0;
         }
+    } else {
         QSvgGenerator svg;
         svg.setOutputDevice(&out);
         svg.setSize(QSize(kChartWidth, kChartHeight));
         svg.setViewBox(QRect(0, 0, kChartWidth, kChartHeight));
         svg.setTitle(QString::fromStdString(title));
         paint(svg);
-    } else {
-        error = "the chart file must end in .svg or .png: " + file;
     }
-    return error.empty();
+    // The buffer is written out here: commit() does not notice when its own last write fails.
+    if (!painted || !out.flush() || out.error() != QFileDevice::NoError) {
+        error = "cannot write " + file + ": " + out.errorString().toStdString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        error = "cannot write " + file + ": " + out.errorString().toStdString();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace gasort

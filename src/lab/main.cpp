@@ -12,8 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "lab/arguments.h"
 #include "lab/batch.h"
 #include "lab/chart.h"
+#include "lab/chart_range.h"
 #include "lab/control_list.h"
 #include "lab/merge.h"
 #include "lab/record_reader.h"
@@ -22,6 +24,7 @@
 #include "lab/summary.h"
 #include "lab/sweep.h"
 #include "lab/sweep_chart.h"
+#include "lab/visible_text.h"
 
 namespace {
 
@@ -51,7 +54,7 @@ constexpr const char* kRunHelp =
     "  record cancel       the record button; an opening dialog is cancelled\n"
     "  dump                print the state\n"
     "  close               close the window; later lines do not run\n"
-    "--decimal-separator C  the separator of the record file (default: the locale's)\n"
+    "--decimal-separator C  the separator of the record file, . or , (default: the locale's)\n"
     "What is printed:\n"
     "  MESSAGE: TEXT       a message box the program showed\n"
     "  ERROR: TEXT         an error that escaped a handler (the script goes on, as OK would)\n"
@@ -87,10 +90,10 @@ constexpr const char* kColumns =
 
 constexpr const char* kBatchHelp =
     "gasort-lab batch SCRIPT --seeds A-B [--jobs N] [--shard K/N] [--decimal-separator C]\n"
-    "Runs the script once per seed from A to B (the seed replaces 0 for that run) on N\n"
-    "threads (default: all cores) and prints CSV on stdout, a header and a row per seed; a\n"
-    "summary and the time taken go to stderr. Record files named in the script get\n"
-    "-seed<N> before their extension.\n"
+    "Runs the script once per seed from A to B (at most 1000000 seeds; the seed replaces 0\n"
+    "for that run) on N threads (1 to 256; default: all cores) and prints CSV on stdout, a\n"
+    "header and a row per seed; a summary and the time taken go to stderr. Record files\n"
+    "named in the script get -seed<N> before their extension.\n"
     "--shard K/N  run only the K-th of N shares of the seeds (every N-th from the K-th);\n"
     "             `gasort-lab merge` puts the rows of all N shards back in order.\n";
 
@@ -139,7 +142,8 @@ int fail(const std::string& message) {
 char localeSeparator() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
-    const char separator = point != nullptr && point[0] != '\0' ? point[0] : '.';
+    // A record is read back with "." or ","; any other separator of a locale gives ".".
+    const char separator = point != nullptr && point[0] == ',' && point[1] == '\0' ? ',' : '.';
     std::setlocale(LC_NUMERIC, "C");
     return separator;
 }
@@ -166,23 +170,18 @@ std::string readOptions(int argc, char** argv, Options& o) {
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--decimal-separator") {
-            if (!hasValue || std::strlen(argv[i + 1]) != 1)
-                return "--decimal-separator needs one character";
-            o.separator = argv[++i][0];
+            if (!hasValue) return "--decimal-separator needs . or ,";
+            std::string error;
+            if (!gasort::readDecimalSeparator(argv[++i], o.separator, error)) return error;
         } else if (arg == "--seeds") {
-            unsigned long a = 0, b = 0;
-            char extra = 0;
-            if (!hasValue || std::sscanf(argv[i + 1], "%lu-%lu%c", &a, &b, &extra) != 2 || b < a ||
-                b > 0xFFFFFFFFul) {
-                return "--seeds needs A-B with A <= B";
-            }
-            o.firstSeed = static_cast<std::uint32_t>(a);
-            o.lastSeed = static_cast<std::uint32_t>(b);
+            if (!hasValue) return "--seeds needs A-B";
+            std::string error;
+            if (!gasort::readSeeds(argv[++i], o.firstSeed, o.lastSeed, error)) return error;
             o.seeds = true;
-            ++i;
         } else if (arg == "--jobs") {
-            if (!hasValue || std::atoi(argv[i + 1]) < 1) return "--jobs needs a number from 1";
-            o.jobs = static_cast<unsigned>(std::atoi(argv[++i]));
+            if (!hasValue) return "--jobs needs a number";
+            std::string error;
+            if (!gasort::readJobs(argv[++i], o.jobs, error)) return error;
         } else if (arg == "--vary") {
             gasort::Vary vary;
             const std::string problem = gasort::parseVary(hasValue ? argv[++i] : "", vary);
@@ -195,7 +194,7 @@ std::string readOptions(int argc, char** argv, Options& o) {
             if (!hasValue) return "-o needs a file name";
             o.output = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
-            return "unknown option " + arg;
+            return "unknown option " + gasort::visible(arg);
         } else {
             o.files.push_back(arg);
             if (o.file.empty()) o.file = arg;
@@ -206,7 +205,7 @@ std::string readOptions(int argc, char** argv, Options& o) {
 
 int loadScript(const std::string& file, std::vector<gasort::Action>& actions) {
     std::ifstream in(file);
-    if (!in) return fail("cannot read the script " + file);
+    if (!in) return fail("cannot read the script " + gasort::visible(file));
     std::string error;
     if (!gasort::parseScript(in, actions, error)) return fail(error);
     return 0;
@@ -307,28 +306,40 @@ bool isTable(const std::string& file) {
 }
 
 int chart(int argc, char** argv, const Options& o) {
-    if (o.files.size() > 1) return fail("unexpected argument " + o.files[1]);
+    namespace fs = std::filesystem;
+    if (o.files.size() > 1) return fail("unexpected argument " + gasort::visible(o.files[1]));
+    const std::string shownFile = gasort::visible(o.file);
     std::ifstream in(o.file, std::ios::binary);
-    if (!in) return fail("cannot read " + o.file);
+    if (!in) return fail("cannot read " + shownFile);
     const bool table = isTable(o.file);
     std::vector<gasort::CycleRecord> cycles;
     gasort::SweepTable sweepTable;
-    std::string error;
+    std::string error, warning;
     if (table) {
-        if (!gasort::readSweepTable(in, sweepTable, error)) return fail(o.file + ": " + error);
+        if (!gasort::readSweepTable(in, sweepTable, error)) return fail(shownFile + ": " + error);
         if (sweepTable.names.empty() || sweepTable.names.size() > 2 || sweepTable.rows.empty()) {
-            return fail(o.file + ": a chart of a table needs the rows of a sweep of one or two " +
+            return fail(shownFile +
+                        ": a chart of a table needs the rows of a sweep of one or two " +
                         "varied names");
         }
-    } else if (!gasort::readRecord(in, cycles, error)) {
-        return fail(o.file + ": " + error);
+    } else {
+        if (!gasort::readRecord(in, cycles, error, &warning)) return fail(shownFile + ": " + error);
+        if (!warning.empty()) {
+            std::cerr << "gasort-lab: warning: " << shownFile << ": " << warning << "\n";
+        }
+        if (const std::string problem = gasort::chartRangeProblem(cycles); !problem.empty()) {
+            return fail(shownFile + ": " + problem);
+        }
     }
     const std::string output =
-        o.output.empty() ? std::filesystem::path(o.file).replace_extension(".svg").string()
-                         : o.output;
+        o.output.empty() ? fs::path(o.file).replace_extension(".svg").string() : o.output;
+    std::error_code ignored;
+    if (output == o.file || fs::equivalent(output, o.file, ignored)) {
+        return fail("the chart would overwrite the record " + shownFile + "; name another file");
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const std::string title = std::filesystem::path(o.file).filename().string();
+    const std::string title = fs::path(o.file).filename().string();
     const bool written = table
                              ? gasort::writeSweepChart(output, sweepTable.names,
                                                        gasort::summarize(sweepTable), title, error)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "lab/text_lines.h"
+
 namespace gasort {
 
 namespace {
@@ -57,14 +59,24 @@ std::string readLine(const std::string& line, CycleRecord& cycle) {
 
 }  // namespace
 
-bool readRecord(std::istream& in, std::vector<CycleRecord>& cycles, std::string& error) {
+bool readRecord(std::istream& in, std::vector<CycleRecord>& cycles, std::string& error,
+                std::string* warning) {
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    bool ended = false;
+    TextLines lines(in);
+    for (int number = 1; lines.next(line, &ended); ++number) {
         CycleRecord cycle;
         const std::string problem = readLine(line, cycle);
         if (!problem.empty()) {
-            error = "line " + std::to_string(number) + ": " + problem;
+            const std::string where = "line " + std::to_string(number) + ": ";
+            if (!ended && !cycles.empty()) {
+                if (warning != nullptr) {
+                    *warning = where + "the last line is cut short (" + problem +
+                               "); the lines before it are read";
+                }
+                return true;
+            }
+            error = where + problem;
             return false;
         }
         cycles.push_back(cycle);

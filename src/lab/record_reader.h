@@ -17,7 +17,10 @@ struct CycleRecord {
 };
 
 // Reads a record file written with either decimal separator. On a malformed line returns
-// false and sets `error` to "line N: what is wrong".
-bool readRecord(std::istream& in, std::vector<CycleRecord>& cycles, std::string& error);
+// false and sets `error` to "line N: what is wrong". A last line cut short (no line end, and
+// not readable) is what a program killed while writing leaves: it is left out, the lines
+// before it are read, and `warning` (when given) says so.
+bool readRecord(std::istream& in, std::vector<CycleRecord>& cycles, std::string& error,
+                std::string* warning = nullptr);
 
 }  // namespace gasort

@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "lab/record_name.h"
+#include "lab/text_lines.h"
+#include "lab/visible_text.h"
+
 namespace gasort {
 
 namespace {
@@ -105,7 +109,12 @@ std::string readAction(const std::vector<std::string>& words, Action& action) {
             }
             break;
         case Action::Kind::Record:
-            if (words[1] == "cancel") action.kind = Action::Kind::RecordCancel;
+            if (words[1] == "cancel") {
+                action.kind = Action::Kind::RecordCancel;
+            } else if (const std::string problem = recordNameProblem(unquoted(words[1]));
+                       !problem.empty()) {
+                return "record: " + problem;
+            }
             action.text = withDefaultExtension(unquoted(words[1]));
             break;
         default: break;
@@ -125,7 +134,8 @@ std::string withDefaultExtension(const std::string& typed) {
 
 bool parseScript(std::istream& in, std::vector<Action>& actions, std::string& error) {
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    TextLines lines(in);
+    for (int number = 1; lines.next(line); ++number) {
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         std::vector<std::string> words;
@@ -137,7 +147,7 @@ bool parseScript(std::istream& in, std::vector<Action>& actions, std::string& er
             if (problem.empty()) actions.push_back(action);
         }
         if (!problem.empty()) {
-            error = "line " + std::to_string(number) + ": " + problem;
+            error = "line " + std::to_string(number) + ": " + visible(problem);
             return false;
         }
     }

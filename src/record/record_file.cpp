@@ -1,6 +1,8 @@
 #include "record/record_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +19,19 @@ namespace {
                                      : std::string("I/O error: ") + std::strerror(error));
 }
 
+// Takes the file only when it is a regular one that no other writer holds, and only then
+// empties it. O_NONBLOCK keeps a FIFO without a reader from blocking the open.
+int takeFile(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return errno;
+    if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno;
+    if (::ftruncate(fd, 0) != 0) return errno;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return errno;
+    return 0;
+}
+
 }  // namespace
 
 RecordFile::~RecordFile() {
@@ -24,8 +39,14 @@ RecordFile::~RecordFile() {
 }
 
 int RecordFile::open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A name with a NUL in it would name a different, shorter file.
+    if (path.find('\0') != std::string::npos) return EINVAL;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return errno != 0 ? errno : EIO;
+    if (const int error = takeFile(fd)) {
+        ::close(fd);
+        return error;
+    }
     fd_ = fd;
     buffer_.clear();
     buffer_.reserve(kBufferSize);
@@ -43,6 +64,7 @@ void RecordFile::write(std::string_view text) {
 }
 
 void RecordFile::flush() {
+    if (fd_ < 0) return;
     std::size_t written = 0;
     while (written < buffer_.size()) {
         const ssize_t n = ::write(fd_, buffer_.data() + written, buffer_.size() - written);

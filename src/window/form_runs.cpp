@@ -5,6 +5,7 @@
 #include "evolution/roulette.h"
 #include "record/record_line.h"
 #include "record/statistics.h"
+#include "runtime/errors.h"
 #include "window/ga_unit1.h"
 #include "window/penalties.h"
 
@@ -21,7 +22,28 @@ void TForm1::writeStatistics(const Penalties& penalties, const CycleStatistics& 
     }
 }
 
+// The lines of a run reach the system when the run ends, so that a program killed later loses
+// none of them. After a run that failed the hand-over is best effort: the run's own error is
+// the one the user sees.
+template <typename Run>
+void TForm1::handingOverRecord(Run run) {
+    try {
+        run();
+    } catch (...) {
+        try {
+            if (record.DO_CSV) record.CSV.flush();
+        } catch (const InOutError&) {
+        }
+        throw;
+    }
+    if (record.DO_CSV) record.CSV.flush();
+}
+
 void TForm1::Button8Click() {
+    handingOverRecord([this] { rouletteRun(); });
+}
+
+void TForm1::rouletteRun() {
     const std::int32_t cycles = SpinEdit6.Value();
     for (std::int32_t cycle = 1; cycle <= cycles; ++cycle) {
         Button3Click();
@@ -54,6 +76,10 @@ void TForm1::mutationPhase(std::int32_t K) {
 }
 
 void TForm1::Button2Click() {
+    handingOverRecord([this] { tournamentRun(); });
+}
+
+void TForm1::tournamentRun() {
     STOP_ELITISM();
     const std::int32_t cycles = SpinEdit8.Value();
     for (std::int32_t cycle = 1; cycle <= cycles; ++cycle) {

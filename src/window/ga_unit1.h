@@ -105,6 +105,10 @@ private:
     bool selectedPair(std::int32_t& I, std::int32_t& J) const;
     // The record of the individual "No:" names, or null for an index outside the store.
     T_SET* selectedForMutation();
+    template <typename Run>
+    void handingOverRecord(Run run);
+    void rouletteRun();
+    void tournamentRun();
     void mutationPhase(std::int32_t K);
     void writeRecord(std::string_view text);
     // The record line's fields after the best E, formatted only while a file is open.

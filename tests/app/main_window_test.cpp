@@ -17,6 +17,8 @@
 #include "model_spin_box.h"
 #include "population_image.h"
 #include "qt_dialogs.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
 #include "support/scripted_dialogs.h"
 #include "ui_ga_unit1.h"
 
@@ -157,8 +159,9 @@ TEST_F(MainWindowTest, PictureFollowsTheLastRedrawOnly) {
 
 TEST_F(MainWindowTest, FullDiskReachesTheErrorBoxAndStopsTheRun) {
     auto& ui = window.ui();
+    test::ScratchDir scratch;
     test::ScriptedDialogs dialogs;
-    dialogs.answers.push_back(std::string("/dev/full"));
+    dialogs.answers.push_back((scratch.path / "full.csv").string());
     window.setDialogs(&dialogs);
     QString shown;
     setErrorBox([&](QWidget*, const QString& text) {
@@ -169,11 +172,40 @@ TEST_F(MainWindowTest, FullDiskReachesTheErrorBoxAndStopsTheRun) {
     form.SpinEdit1.setValue(120);
     click(ui.Button1);
     form.SpinEdit6.setValue(99);
-    click(ui.Button8);
-    EXPECT_TRUE(shown.startsWith("Disk full.\n\n")) << shown.toStdString();
+    {
+        const test::FileSizeLimit fullDisk(0);
+        click(ui.Button8);
+    }
+    EXPECT_TRUE(shown.startsWith("I/O error: File too large.\n\n")) << shown.toStdString();
     EXPECT_EQ(form.store.POCET, 120);
     EXPECT_TRUE(window.isVisible());
     window.setDialogs(nullptr);
+}
+
+// The file the death test's child writes: the child is this program started again, so it
+// finds the name through its parent's process number.
+std::filesystem::path cancelledRecord(pid_t parent) {
+    return std::filesystem::temp_directory_path() /
+           ("gasort-cancelled-" + std::to_string(parent) + ".csv");
+}
+
+TEST_F(MainWindowTest, CancelInTheErrorBoxHandsTheRecordOverFirst) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            test::ScriptedDialogs dialogs;
+            dialogs.answers.push_back(cancelledRecord(::getppid()).string());
+            window.setDialogs(&dialogs);
+            click(window.ui().BitBtn1);
+            form.record.CSV.write("still buffered\r\n");
+            setErrorBox([](QWidget*, const QString&) { return false; });
+            runGuarded(&window, [] { throw std::runtime_error("Disk full"); });
+            std::exit(3);  // not reached
+        },
+        testing::ExitedWithCode(0), "");
+    const std::filesystem::path path = cancelledRecord(::getpid());
+    EXPECT_EQ(test::readFile(path), "still buffered\r\n");
+    std::filesystem::remove(path);
 }
 
 TEST(SaveDialog, NameWithoutExtensionGetsCsv) {
@@ -190,6 +222,22 @@ TEST(SaveDialog, NameWithoutExtensionGetsCsv) {
     const auto name = dialogs.askRecordFileName();
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(QString::fromStdString(*name), QDir(home.path()).filePath("run.csv"));
+}
+
+TEST(SaveDialog, LeavesNoSettingsBehind) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(".config").toUtf8());
+    QtUserDialogs dialogs(nullptr);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile("run");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    ASSERT_TRUE(dialogs.askRecordFileName().has_value());
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST(ErrorBox, CancelEndsTheProgramAtOnce) {

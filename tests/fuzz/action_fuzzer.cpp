@@ -2,14 +2,20 @@
 
 #include <climits>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "runtime/errors.h"
+#include "support/file_size_limit.h"
 #include "support/fixtures.h"
 
 namespace gasort::test {
 
 namespace fs = std::filesystem;
+
+namespace {
+const char* const kFullDisk = "full-disk.csv";
+}  // namespace
 
 ActionFuzzer::ActionFuzzer(std::uint64_t seed, fs::path workDir)
     : choice_(seed), workDir_(std::move(workDir)) {
@@ -33,6 +39,11 @@ void ActionFuzzer::restart() {
 std::string ActionFuzzer::run(std::uint64_t actions) {
     for (std::uint64_t i = 0; i < actions; ++i) {
         try {
+            // The one record file that lies on a full disk: no write to it gets through.
+            std::optional<FileSizeLimit> fullDisk;
+            if (form_->record.DO_CSV && fs::path(form_->record.fileName).filename() == kFullDisk) {
+                fullDisk.emplace(0);
+            }
             act();
         } catch (const InvalidOperationError&) {
             count("error: floating point");
@@ -177,7 +188,7 @@ void ActionFuzzer::recordButton() {
         switch (below(4)) {
             case 0: dialogs_.answers.push_back(std::nullopt); break;
             case 1: dialogs_.answers.push_back((workDir_ / "missing" / "x.csv").string()); break;
-            case 2: dialogs_.answers.push_back("/dev/full"); break;
+            case 2: dialogs_.answers.push_back((workDir_ / kFullDisk).string()); break;
             default: dialogs_.answers.push_back(good.string()); break;
         }
     }
@@ -187,9 +198,10 @@ void ActionFuzzer::recordButton() {
     dialogs_.answers.resize(wasOpen ? 0 : 1);
     f.BitBtn1Click();  // a failed close raises after the file is released
     if (!wasOpen && f.record.DO_CSV) {
-        openFile_ = f.record.fileName == "/dev/full" ? fs::path() : fs::path(f.record.fileName);
+        const bool fullDisk = fs::path(f.record.fileName).filename() == kFullDisk;
+        openFile_ = fullDisk ? fs::path() : fs::path(f.record.fileName);
         writeFailed_ = false;
-        count(openFile_.empty() ? "record: /dev/full opened" : "record: file opened");
+        count(fullDisk ? "record: full disk opened" : "record: file opened");
     }
     if (wasOpen && !previous.empty() && !failedBefore) {
         const std::string problem = checkRecordFile(previous);

@@ -14,6 +14,9 @@ std::uint64_t actionsPerSeed() {
     return text != nullptr ? std::strtoull(text, nullptr, 10) : 5000;
 }
 
+// The default run, long enough for every seed to reach each state below.
+constexpr std::uint64_t kActionsForCoverage = 5000;
+
 TEST(Fuzz, RandomUserActionsKeepTheInvariants) {
     for (std::uint64_t seed : {1u, 2u}) {
         const auto dir = std::filesystem::temp_directory_path() /
@@ -21,11 +24,15 @@ TEST(Fuzz, RandomUserActionsKeepTheInvariants) {
         {
             ActionFuzzer fuzzer(seed, dir);
             EXPECT_EQ(fuzzer.run(actionsPerSeed() / 2), "") << "seed " << seed;
-            // The interesting states must come up, or the fuzzing proves little.
+            // The interesting states must come up, or the fuzzing proves little; a short run
+            // (a quick check by hand) is not expected to reach them all.
+            const bool longEnough = actionsPerSeed() >= kActionsForCoverage;
             for (const char* state :
                  {"state: empty population", "state: 250 or more", "state: elitism on",
                   "error: floating point", "record: line checked"}) {
-                EXPECT_GT(fuzzer.tally().count(state), 0u) << state << ", seed " << seed;
+                if (longEnough) {
+                    EXPECT_GT(fuzzer.tally().count(state), 0u) << state << ", seed " << seed;
+                }
             }
         }
         std::filesystem::remove_all(dir);

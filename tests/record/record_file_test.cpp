@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "runtime/errors.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
 
 namespace gasort {
@@ -53,8 +54,10 @@ TEST_F(RecordFileTest, OpenFailureIsAResultCode) {
 }
 
 TEST_F(RecordFileTest, WriteFailureRaisesAndCloseReleases) {
+    const fs::path path = dir / "full.csv";
     RecordFile file;
-    ASSERT_EQ(file.open("/dev/full"), 0);
+    ASSERT_EQ(file.open(path), 0);
+    const test::FileSizeLimit fullDisk(0);
     file.write("short");
     EXPECT_THROW(file.write(std::string(RecordFile::kBufferSize, 'x')), InOutError);
     EXPECT_TRUE(file.isOpen());
@@ -63,9 +66,42 @@ TEST_F(RecordFileTest, WriteFailureRaisesAndCloseReleases) {
         file.close();
         FAIL() << "the close should fail";
     } catch (const InOutError& e) {
-        EXPECT_STREQ(e.what(), "Disk full");
+        EXPECT_STREQ(e.what(), "I/O error: File too large");
     }
     EXPECT_FALSE(file.isOpen());
+}
+
+TEST_F(RecordFileTest, FlushHandsTheBufferOverAndKeepsWriting) {
+    const fs::path path = dir / "run.csv";
+    RecordFile file;
+    file.flush();  // nothing open: nothing to do
+    ASSERT_EQ(file.open(path), 0);
+    file.write("1;0\r\n");
+    file.flush();
+    EXPECT_EQ(test::readFile(path), "1;0\r\n");
+    file.write("2;0\r\n");
+    file.close();
+    EXPECT_EQ(test::readFile(path), "1;0\r\n2;0\r\n");
+}
+
+TEST_F(RecordFileTest, OneWriterPerFileAndNoNulInNames) {
+    const fs::path path = dir / "run.csv";
+    RecordFile first;
+    ASSERT_EQ(first.open(path), 0);
+    first.write("kept\r\n");
+    first.flush();
+    RecordFile second;
+    EXPECT_NE(second.open(path), 0);
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_EQ(test::readFile(path), "kept\r\n");  // not emptied
+    first.close();
+    EXPECT_EQ(second.open(path), 0);
+    second.close();
+    EXPECT_EQ(test::readFile(path), "");
+
+    RecordFile named;
+    EXPECT_NE(named.open((dir / "a").string() + std::string(1, '\0') + "b.csv"), 0);
+    EXPECT_FALSE(fs::exists(dir / "a"));
 }
 
 }  // namespace

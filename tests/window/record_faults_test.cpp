@@ -1,6 +1,7 @@
 // What reaches the disk when the record file fails or the program is ended abruptly.
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,13 +77,16 @@ TEST_F(RecordFaults, WindowClosedWithTheFileOpenLeavesItComplete) {
     EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 60);
 }
 
-TEST_F(RecordFaults, ProgramEndedFromTheErrorBoxKeepsWhatReachedTheDisk) {
-    const fs::path path = dir / "killed.csv";
-    EXPECT_EXIT(session(path, [](TForm1&) { std::_Exit(0); }), testing::ExitedWithCode(0), "");
-    const std::string written = test::readFile(path);
-    EXPECT_EQ(written.size() % RecordFile::kBufferSize, 0u);
-    EXPECT_GE(written.size(), 3 * RecordFile::kBufferSize);
-    EXPECT_EQ(written, full.substr(0, written.size()));
+TEST_F(RecordFaults, ProgramEndedRightAfterARunKeepsEveryLine) {
+    // Cancel in the error box ends the program at once; SIGKILL gives it no chance at all.
+    // Either way the run has handed its lines over by the time it ended.
+    const fs::path cancelled = dir / "cancelled.csv";
+    EXPECT_EXIT(session(cancelled, [](TForm1&) { std::_Exit(0); }), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(test::readFile(cancelled), full);
+    const fs::path killed = dir / "killed.csv";
+    EXPECT_EXIT(session(killed, [](TForm1&) { ::kill(::getpid(), SIGKILL); }),
+                testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(test::readFile(killed), full);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The two automatic runs, the record file button and the record lines they write.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "runtime/errors.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/form_fixture.h"
 #include "support/scripted_dialogs.h"
@@ -188,12 +192,13 @@ TEST_F(Runs, TournamentRunWithNoCyclesLeavesLabel7) {
 
 TEST_F(Runs, WriteFailureStopsTheRunAndKeepsItsEffect) {
     makeNew(120);
-    dialogs.answers.push_back("/dev/full");
-    form.BitBtn1Click();
-    ASSERT_TRUE(form.record.DO_CSV);
+    openRecord();
     form.SpinEdit6.setValue(99);
-    // A line of 120 individuals is over 300 bytes: the buffer fills within the run.
-    EXPECT_THROW(form.Button8Click(), InOutError);
+    {
+        const test::FileSizeLimit fullDisk(0);
+        // A line of 120 individuals is over 300 bytes: the buffer fills within the run.
+        EXPECT_THROW(form.Button8Click(), InOutError);
+    }
     EXPECT_TRUE(form.record.DO_CSV);
     EXPECT_EQ(store().POCET, 120);
     // What was buffered when the write failed is lost; the close itself then succeeds.
@@ -202,15 +207,73 @@ TEST_F(Runs, WriteFailureStopsTheRunAndKeepsItsEffect) {
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
-TEST_F(Runs, FailedCloseStillLeavesTheFileClosed) {
+TEST_F(Runs, LinesReachTheSystemWhenTheRunEnds) {
     makeNew(20);
-    dialogs.answers.push_back("/dev/full");
-    form.BitBtn1Click();
+    const fs::path path = openRecord();
+    form.SpinEdit6.setValue(2);
+    form.Button8Click();
+    const std::string afterRoulette = test::readFile(path);
+    EXPECT_EQ(lines(afterRoulette).size(), 2u);
+    form.SpinEdit8.setValue(1);
+    form.Button2Click();
+    const std::string afterTournament = test::readFile(path);
+    EXPECT_EQ(lines(afterTournament).size(), 3u);
+    EXPECT_EQ(afterTournament.substr(0, afterRoulette.size()), afterRoulette);
+    EXPECT_EQ(closeRecord(path), afterTournament);
+}
+
+TEST_F(Runs, RunWhoseLinesCannotBeHandedOverFailsAtItsEnd) {
+    makeNew(20);
+    const fs::path path = openRecord();
     form.SpinEdit6.setValue(1);
-    form.Button8Click();  // one short line, still in the buffer
-    EXPECT_THROW(form.BitBtn1Click(), InOutError);
+    {
+        const test::FileSizeLimit fullDisk(0);
+        EXPECT_THROW(form.Button8Click(), InOutError);  // one short line, handed over at the end
+    }
+    EXPECT_TRUE(form.record.DO_CSV);
+    EXPECT_EQ(form.SpinEdit2.Value(), 10);  // the run itself went through
+    EXPECT_EQ(closeRecord(path), "");
     EXPECT_FALSE(form.record.DO_CSV);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(Runs, FileThatCannotBeTakenIsReportedAtOnce) {
+    // A FIFO without a reader would block an ordinary open for ever; a folder, a device and
+    // a file another program records to cannot be record files either.
+    const fs::path fifo = dir / "pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path busy = dir / "busy.csv";
+    TForm1 other;
+    test::ScriptedDialogs otherDialogs;
+    other.setDialogs(&otherDialogs);
+    otherDialogs.answers.push_back(busy.string());
+    other.BitBtn1Click();
+    ASSERT_TRUE(other.record.DO_CSV);
+    other.SpinEdit1.setValue(20);
+    other.Button1Click();
+    other.SpinEdit6.setValue(3);
+    other.Button8Click();
+    const std::string othersRecord = test::readFile(busy);
+    ASSERT_EQ(lines(othersRecord).size(), 3u);
+
+    ::alarm(20);  // a blocking open ends the test instead of hanging it
+    for (const std::string& name :
+         {fifo.string(), dir.string(), std::string("/dev/null"), busy.string()}) {
+        dialogs.messages.clear();
+        dialogs.answers.push_back(name);
+        form.BitBtn1Click();
+        EXPECT_FALSE(form.record.DO_CSV) << name;
+        EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open file " + name}));
+    }
+    ::alarm(0);
+    // The first writer's record is untouched, and it goes on writing to it.
+    EXPECT_EQ(test::readFile(busy), othersRecord);
+    other.Button8Click();
+    other.FormClose();
+    EXPECT_EQ(lines(test::readFile(busy)).size(), 6u);
+    EXPECT_EQ(test::readFile(busy).substr(0, othersRecord.size()), othersRecord);
+    // Once the first writer has closed it, the file can be taken again.
+    openRecord("busy.csv");
 }
 
 TEST_F(Runs, FormCloseWritesTheFileOut) {

@@ -1,0 +1,220 @@
+// Malformed inputs for the lab's readers, generated from a seed: mutated example scripts and
+// records, and random option values. Each must be read or refused with a message, never
+// crash, hang or trip the sanitizers. GASORT_INPUT_FUZZ sets the number of inputs per reader
+// (make test-sanitize raises it); a time limit keeps slow builds bounded.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "lab/arguments.h"
+#include "lab/chart_range.h"
+#include "lab/record_reader.h"
+#include "lab/runner.h"
+#include "lab/script.h"
+#include "lab/visible_text.h"
+#include "support/files.h"
+
+namespace gasort {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint64_t inputsPerReader() {
+    const char* text = std::getenv("GASORT_INPUT_FUZZ");
+    return text != nullptr ? std::strtoull(text, nullptr, 10) : 2000;
+}
+
+// Stops a loop after its inputs or its time, whichever comes first.
+class Budget {
+public:
+    bool more(std::uint64_t done) const {
+        return done < inputsPerReader() && std::chrono::steady_clock::now() < end_;
+    }
+
+private:
+    std::chrono::steady_clock::time_point end_ =
+        std::chrono::steady_clock::now() + std::chrono::seconds(150);
+};
+
+// Mutates valid text the way editors, crashes and careless hands do.
+class Mutator {
+public:
+    explicit Mutator(std::uint64_t seed) : random_(seed) {}
+
+    std::string mutate(std::string text) {
+        const auto edits = 1 + below(6);
+        for (std::uint64_t e = 0; e < edits; ++e) {
+            const std::size_t at = text.empty() ? 0 : below(text.size() + 1);
+            switch (below(8)) {
+                case 0: text.insert(at, token()); break;
+                case 1:
+                    if (!text.empty()) text[at % text.size()] = static_cast<char>(below(256));
+                    break;
+                case 2: text.erase(at, below(12)); break;
+                case 3: text.resize(at); break;  // cut short, as by a crash
+                case 4: text.insert(at, text.substr(at, below(80))); break;
+                case 5: text.insert(0, "\xEF\xBB\xBF"); break;
+                case 6:
+                    text.insert(at, std::string(below(4000), static_cast<char>(below(256))));
+                    break;
+                default: text.insert(at, randomBytes(below(20))); break;
+            }
+        }
+        return text;
+    }
+
+    std::string randomBytes(std::uint64_t n) {
+        std::string bytes;
+        for (std::uint64_t i = 0; i < n; ++i) bytes += static_cast<char>(below(256));
+        return bytes;
+    }
+
+    std::string token() {
+        static const std::string tokens[] = {"\r",
+                                             "\n",
+                                             "\r\n",
+                                             std::string(1, '\0'),
+                                             "\t",
+                                             "\"",
+                                             ";",
+                                             ",",
+                                             ".",
+                                             "-",
+                                             "+",
+                                             "e308",
+                                             "1.7e308",
+                                             "-1",
+                                             "0",
+                                             "9223372036854775807",
+                                             "99999999999999999999",
+                                             "nan",
+                                             "inf",
+                                             " ",
+                                             "#",
+                                             "click",
+                                             "record",
+                                             "type",
+                                             "SpinEdit1",
+                                             "Button8",
+                                             "\"New\"",
+                                             "FloatSpinEdit1",
+                                             "step",
+                                             "+3",
+                                             "cancel",
+                                             "/",
+                                             "..",
+                                             "\xC3\xA9",
+                                             "\x7F",
+                                             "\x01"};
+        return tokens[below(std::size(tokens))];
+    }
+
+    std::uint64_t below(std::uint64_t n) {
+        return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(random_);
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+std::string example(const char* name) { return test::readFile(fs::path(GASORT_EXAMPLES) / name); }
+
+TEST(InputFuzz, ScriptReader) {
+    const std::string seeds[] = {example("manual.script"), example("roulette.script"),
+                                 example("tournament.script")};
+    Mutator mutator(1);
+    std::uint64_t done = 0, read = 0, replayed = 0;
+    for (const Budget budget; budget.more(done); ++done) {
+        const std::string text = done % 10 == 9 ? mutator.randomBytes(mutator.below(300))
+                                                : mutator.mutate(seeds[done % 3]);
+        std::istringstream in(text);
+        std::vector<Action> actions;
+        std::string error;
+        if (!parseScript(in, actions, error)) {
+            ASSERT_EQ(error.rfind("line ", 0), 0u) << visible(text);
+            ASSERT_EQ(visible(error), error) << "a message hides characters: " << visible(error);
+            continue;
+        }
+        ++read;
+        // Some of what was read is replayed, without touching files: every record action
+        // becomes a cancelled dialog, and long runs are cut short.
+        if (done % 20 != 0) continue;
+        for (Action& action : actions) {
+            if (action.kind == Action::Kind::Record) action.kind = Action::Kind::RecordCancel;
+            if (action.kind == Action::Kind::Type &&
+                (action.control == "SpinEdit6" || action.control == "SpinEdit8")) {
+                action.text = "1";
+            }
+            if (action.kind == Action::Kind::Step) action.number %= 1000;
+        }
+        if (actions.size() > 40) actions.resize(40);
+        FormActuator actuator(0, '.', nullptr);
+        std::ostringstream out;
+        runScript(actions, actuator, out);
+        ++replayed;
+    }
+    std::cout << done << " scripts, " << read << " read, " << replayed << " replayed\n";
+    EXPECT_GT(read, 0u);
+}
+
+TEST(InputFuzz, RecordReader) {
+    const std::string seeds[] = {example("roulette.expected-csv"),
+                                 example("tournament.expected-csv"),
+                                 "27;0;27;0;1;1;27;0\r\n0;0;0;0;3;3;0;0;0;0\r\n"};
+    Mutator mutator(2);
+    std::uint64_t done = 0, read = 0, warned = 0;
+    for (const Budget budget; budget.more(done); ++done) {
+        const std::string text = done % 10 == 9 ? mutator.randomBytes(mutator.below(300))
+                                                : mutator.mutate(seeds[done % 3]);
+        std::istringstream in(text);
+        std::vector<CycleRecord> cycles;
+        std::string error, warning;
+        if (!readRecord(in, cycles, error, &warning)) {
+            ASSERT_FALSE(error.empty());
+            continue;
+        }
+        ++read;
+        warned += warning.empty() ? 0 : 1;
+        ASSERT_FALSE(cycles.empty());
+        const std::string problem = chartRangeProblem(cycles);
+        ASSERT_TRUE(problem.empty() || problem.rfind("line ", 0) == 0) << problem;
+    }
+    std::cout << done << " records, " << read << " read, " << warned << " with a cut line\n";
+    EXPECT_GT(read, 0u);
+    EXPECT_GT(warned, 0u);
+}
+
+TEST(InputFuzz, OptionValues) {
+    Mutator mutator(3);
+    const std::string seeds[] = {"4", "0-100", ".", ",", "4294967295", "1-4294967295"};
+    std::uint64_t done = 0;
+    for (const Budget budget; budget.more(done); ++done) {
+        const std::string text = done % 4 == 3 ? mutator.randomBytes(mutator.below(30))
+                                               : mutator.mutate(seeds[done % 6]);
+        std::string error;
+        unsigned jobs = 0;
+        std::uint32_t first = 0, last = 0;
+        char separator = 0;
+        if (readJobs(text, jobs, error)) {
+            ASSERT_TRUE(jobs >= 1 && jobs <= kMaxJobs) << visible(text);
+        } else {
+            ASSERT_EQ(error.rfind("--jobs: ", 0), 0u);
+        }
+        if (readSeeds(text, first, last, error)) {
+            ASSERT_LE(first, last);
+            ASSERT_LE(std::uint64_t(last) - first, kMaxSeeds - 1);
+        }
+        if (readDecimalSeparator(text, separator, error)) {
+            ASSERT_TRUE(separator == '.' || separator == ',');
+        }
+        ASSERT_EQ(visible(visible(text)), visible(text));
+    }
+    std::cout << done << " option values\n";
+}
+
+}  // namespace
+}  // namespace gasort
