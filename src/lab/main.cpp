@@ -12,9 +12,9 @@
 
 #include "lab/batch.h"
 #include "lab/chart.h"
-#include "lab/record_reader.h"
 #include "lab/runner.h"
 #include "lab/script.h"
+#include "record/record_line.h"
 
 namespace {
 
