@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "record/record_line.h"
 #include "runtime/errors.h"
 #include "support/fixtures.h"
 #include "window/control_table.h"
@@ -247,17 +248,17 @@ std::string ActionFuzzer::checkRecordFile(const fs::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     const std::string text = s.str();
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) return "record file ends inside a line";
-        const std::string line = text.substr(start, end - start);
-        if (line.size() < 2 || line.compare(line.size() - 2, 2, ";0") != 0) {
-            return "record line without its closing field: " + line.substr(0, 60);
-        }
-        count("record: line checked");
-        start = end + 2;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', end + 1)) {
+        if (end == 0 || text[end - 1] != '\r') return "record line ends without CR LF";
     }
+    if (text.empty()) return {};
+    if (text.back() != '\n') return "record file ends inside a line";
+    std::istringstream lines(text);
+    std::vector<CycleRecord> cycles;
+    std::string error;
+    if (!readRecord(lines, cycles, error)) return "record file " + error;
+    tally_["record: line checked"] += cycles.size();
     return {};
 }
 
