@@ -119,11 +119,11 @@ void ActionFuzzer::clickButton() {
     }
 }
 
-// A user clicking "A & B 2x cross." again and again, with a new pair each time: the store
-// fills up to its last records.
+// A user clicking the two-children crossover again and again, with a new random pair each
+// time: the store fills up to its last records.
 void ActionFuzzer::clickRepeatedly() {
     const auto times = 20 + below(120);
-    lastAction_ = "click A & B 2x, Random ... " + std::to_string(times) + " times";
+    lastAction_ = "click Button15, Button11 " + std::to_string(times) + " times";
     count("click repeatedly");
     for (std::uint64_t i = 0; i < times; ++i) {
         form_->Button15Click();
@@ -182,7 +182,7 @@ void ActionFuzzer::typeForce() {
 
 void ActionFuzzer::toggleCheckBox() {
     static const std::vector<const Control*> boxes = controlsOf(ControlKind::CheckBox);
-    // Every other toggle goes to "Elitismus", the box with the most consequences.
+    // Every other toggle goes to elitism, the box with the most consequences.
     const Control& box = below(2) == 0 ? *findComponent("CheckBox3") : *boxes[below(boxes.size())];
     const bool checked = below(2) == 0;
     lastAction_ = (checked ? "tick " : "untick ") + std::string(box.component);
