@@ -1,4 +1,4 @@
-# make run   builds and starts gasort (installs missing Debian packages first)
+# make run   builds gasort and gasort-lab and starts gasort (installs missing Debian packages first)
 # make test  builds everything and runs every test headless
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -18,7 +18,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target gasort
+	@cmake --build $(BUILD) -j $(JOBS) --target gasort gasort-lab
 	$(BUILD)/gasort
 
 test: build

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,10 +12,10 @@
 
 namespace gasort {
 
-std::string seededName(const std::string& name, std::uint32_t seed) {
+std::string seededName(const std::string& name, std::uint32_t seed, const std::string& tag) {
     const std::filesystem::path path(name);
     std::filesystem::path seeded = path;
-    seeded.replace_filename(path.stem().string() + "-seed" + std::to_string(seed) +
+    seeded.replace_filename(path.stem().string() + tag + "-seed" + std::to_string(seed) +
                             path.extension().string());
     return seeded.string();
 }
@@ -36,10 +35,25 @@ void countLines(const std::string& file, BatchRow& row) {
     }
 }
 
-BatchRow runOne(std::vector<Action> actions, std::uint32_t seed, char decimalSeparator) {
-    const auto start = std::chrono::steady_clock::now();
+std::string median(std::vector<std::uint64_t> values) {
+    if (values.empty()) return "none";
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    std::ostringstream out;
+    if (values.size() % 2 == 1) {
+        out << values[half];
+    } else {
+        out << (values[half - 1] + values[half]) / 2.0;
+    }
+    return out.str();
+}
+
+}  // namespace
+
+BatchRow runSeed(std::vector<Action> actions, std::uint32_t seed, char decimalSeparator,
+                 const std::string& tag) {
     for (Action& action : actions) {
-        if (action.kind == Action::Kind::Record) action.text = seededName(action.text, seed);
+        if (action.kind == Action::Kind::Record) action.text = seededName(action.text, seed, tag);
     }
     FormActuator actuator(seed, decimalSeparator, nullptr);
     std::ostringstream ignored;
@@ -52,57 +66,56 @@ BatchRow runOne(std::vector<Action> actions, std::uint32_t seed, char decimalSep
     for (int i = 1; i <= store.POCET; ++i) {
         if (!row.finalBest || store.A[i]->E < *row.finalBest) row.finalBest = store.A[i]->E;
     }
-    row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return row;
 }
 
-}  // namespace
-
-std::vector<BatchRow> runBatch(const std::vector<Action>& actions, std::uint32_t firstSeed,
-                               std::uint32_t lastSeed, unsigned jobs, char decimalSeparator) {
-    const std::size_t count = lastSeed >= firstSeed ? lastSeed - firstSeed + 1 : 0;
-    std::vector<BatchRow> rows(count);
+void forEachJob(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job) {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i; (i = next++) < count;) {
-            rows[i] = runOne(actions, firstSeed + static_cast<std::uint32_t>(i), decimalSeparator);
-        }
+        for (std::size_t i; (i = next++) < count;) job(i);
     };
-    std::vector<std::thread> threads;
-    for (unsigned j = 1; j < std::max(1u, jobs); ++j) threads.emplace_back(work);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < std::max(1u, threads) && t < count; ++t) pool.emplace_back(work);
     work();
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : pool) t.join();
+}
+
+std::vector<BatchRow> runBatch(const std::vector<Action>& actions, std::uint32_t firstSeed,
+                               std::uint32_t lastSeed, unsigned jobs, char decimalSeparator,
+                               const Shard& shard) {
+    std::vector<std::uint32_t> seeds;
+    for (std::uint64_t s = firstSeed; s <= lastSeed; ++s) {
+        if (shard.takes(s - firstSeed)) seeds.push_back(static_cast<std::uint32_t>(s));
+    }
+    std::vector<BatchRow> rows(seeds.size());
+    forEachJob(seeds.size(), jobs,
+               [&](std::size_t i) { rows[i] = runSeed(actions, seeds[i], decimalSeparator); });
     return rows;
 }
 
-std::string batchTable(const std::vector<BatchRow>& rows) {
+std::string batchRowText(const BatchRow& row) {
     std::ostringstream out;
-    out << "seed,cycles,first_cycle_best_0,final_best,final_count,seconds\n";
+    out << row.seed << "," << row.cycles << ",";
+    if (row.firstCycleBest0) out << *row.firstCycleBest0;
+    out << ",";
+    if (row.finalBest) out << *row.finalBest;
+    out << "," << row.finalCount;
+    return out.str();
+}
+
+std::string batchTable(const std::vector<BatchRow>& rows) {
+    std::string out = std::string(kBatchColumns) + "\n";
+    for (const BatchRow& row : rows) out += batchRowText(row) + "\n";
+    return out;
+}
+
+std::string batchSummary(const std::vector<BatchRow>& rows) {
     std::vector<std::uint64_t> firsts;
     for (const BatchRow& row : rows) {
-        out << row.seed << "," << row.cycles << ",";
-        if (row.firstCycleBest0) {
-            out << *row.firstCycleBest0;
-            firsts.push_back(*row.firstCycleBest0);
-        }
-        out << ",";
-        if (row.finalBest) out << *row.finalBest;
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.3f", row.seconds);
-        out << "," << row.finalCount << "," << seconds << "\n";
+        if (row.firstCycleBest0) firsts.push_back(*row.firstCycleBest0);
     }
-    std::sort(firsts.begin(), firsts.end());
-    out << "summary: " << rows.size() << " runs, " << firsts.size()
-        << " reached 0, median first cycle ";
-    if (firsts.empty()) {
-        out << "none";
-    } else if (firsts.size() % 2 == 1) {
-        out << firsts[firsts.size() / 2];
-    } else {
-        out << (firsts[firsts.size() / 2 - 1] + firsts[firsts.size() / 2]) / 2.0;
-    }
-    out << "\n";
-    return out.str();
+    return "summary: " + std::to_string(rows.size()) + " runs, " + std::to_string(firsts.size()) +
+           " reached 0, median first cycle " + median(firsts) + "\n";
 }
 
 }  // namespace gasort

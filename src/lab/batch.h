@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lab/script.h"
+#include "lab/shard.h"
 
 namespace gasort {
 
@@ -16,18 +18,31 @@ struct BatchRow {
     std::optional<std::uint64_t> firstCycleBest0;  // first line whose best E is 0
     std::optional<std::int32_t> finalBest;         // smallest E of the final population
     std::int32_t finalCount = 0;                   // the final population size
-    double seconds = 0;
 };
 
-// Runs the script once per seed, on `jobs` threads. Record files named in the script get
-// "-seed<N>" before their extension, so that runs never share a file.
-std::vector<BatchRow> runBatch(const std::vector<Action>& actions, std::uint32_t firstSeed,
-                               std::uint32_t lastSeed, unsigned jobs, char decimalSeparator);
+// Runs the script once with `seed`. Record files named in it get `tag` and "-seed<N>" before
+// their extension, so that runs never share a file.
+BatchRow runSeed(std::vector<Action> actions, std::uint32_t seed, char decimalSeparator,
+                 const std::string& tag = {});
 
-// The CSV table: a header, a row per seed, and a closing summary line.
+// Calls `job` for 0 to count - 1 on `threads` threads; each index once, in no fixed order.
+void forEachJob(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job);
+
+// Runs the script once per seed of the shard's share, on `jobs` threads, in the order of the
+// seeds.
+std::vector<BatchRow> runBatch(const std::vector<Action>& actions, std::uint32_t firstSeed,
+                               std::uint32_t lastSeed, unsigned jobs, char decimalSeparator,
+                               const Shard& shard = {});
+
+// The columns of a batch row, their header, and the CSV table: the header and a row per run.
+constexpr const char* kBatchColumns = "seed,cycles,first_cycle_best_0,final_best,final_count";
+std::string batchRowText(const BatchRow& row);
 std::string batchTable(const std::vector<BatchRow>& rows);
 
-// "run.csv" for seed 7 becomes "run-seed7.csv".
-std::string seededName(const std::string& name, std::uint32_t seed);
+// "summary: R runs, Z reached 0, median first cycle M", for the terminal.
+std::string batchSummary(const std::vector<BatchRow>& rows);
+
+// "run.csv" for seed 7 becomes "run-seed7.csv"; with the tag "-force2" "run-force2-seed7.csv".
+std::string seededName(const std::string& name, std::uint32_t seed, const std::string& tag = {});
 
 }  // namespace gasort

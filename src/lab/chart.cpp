@@ -1,10 +1,7 @@
 #include "lab/chart.h"
 
-#include <QFile>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
@@ -15,25 +12,76 @@ namespace {
 // The plot area inside the picture, leaving room for the axes' labels and the legend.
 const QRectF kPlot(70, 60, kChartWidth - 150, kChartHeight - 130);
 
-// A "nice" step for about `ticks` ticks over `range`.
-double tickStep(double range, int ticks) {
-    const double raw = range / ticks;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * magnitude >= raw) return factor * magnitude;
+// The points of one series on the plot: every cycle while there are no more cycles than
+// pixel columns; beyond that, per column the least and the largest value, so that a long
+// record costs no more to paint than the plot has columns.
+class Series {
+public:
+    explicit Series(std::size_t cycles) : n_(cycles) {
+        const auto columns = static_cast<std::size_t>(kPlot.width());
+        if (n_ > columns) {
+            for (std::size_t c = 0; c <= columns; ++c) starts_.push_back(c * n_ / (columns + 1));
+            starts_.push_back(n_);
+        }
     }
-    return 10 * magnitude;
-}
 
-struct Axis {
-    double top;  // the value at the top of the plot; the bottom is 0
-    double step;
-    double y(double value) const { return kPlot.bottom() - value / top * kPlot.height(); }
+    double x(std::size_t i) const {
+        return n_ <= 1 ? kPlot.center().x() : kPlot.left() + i * kPlot.width() / (n_ - 1);
+    }
+
+    bool thinned() const { return !starts_.empty(); }
+
+    // The points value(i) of every cycle, or per column the lowest (`low`) and the highest
+    // (`high`) point of its cycles' values.
+    template <typename Value>
+    std::vector<QPointF> points(Value value, bool low, bool high) const {
+        std::vector<QPointF> out;
+        if (starts_.empty()) {
+            for (std::size_t i = 0; i < n_; ++i) out.emplace_back(x(i), value(i));
+            return out;
+        }
+        for (std::size_t c = 0; c + 1 < starts_.size(); ++c) {
+            double least = value(starts_[c]), largest = least;
+            for (std::size_t i = starts_[c] + 1; i < starts_[c + 1]; ++i) {
+                const double v = value(i);
+                least = std::min(least, v);
+                largest = std::max(largest, v);
+            }
+            const double px = x(starts_[c]);
+            // On the screen y grows downwards: the largest y is the lowest point.
+            if (low) out.emplace_back(px, largest);
+            if (high) out.emplace_back(px, least);
+        }
+        return out;
+    }
+
+private:
+    std::size_t n_;
+    std::vector<std::size_t> starts_;  // the first cycle of each pixel column
 };
 
-Axis axisFor(double largest) {
-    const double step = tickStep(std::max(largest, 1.0), 6);
-    return {std::ceil(std::max(largest, 1.0) / step) * step, step};
+QPainterPath pathThrough(const std::vector<QPointF>& points) {
+    QPainterPath path;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        i == 0 ? path.moveTo(points[i]) : path.lineTo(points[i]);
+    }
+    return path;
+}
+
+// Per pixel column a stroke from its lowest to its highest point, and where two neighbouring
+// columns do not overlap, a stroke between their nearest ends. Separate short strokes paint
+// far faster than one path that runs up and down every column.
+QVector<QLineF> columnStrokes(const std::vector<QPointF>& lowHigh) {
+    QVector<QLineF> strokes;
+    for (std::size_t c = 0; c + 1 < lowHigh.size(); c += 2) {
+        const QPointF low = lowHigh[c], high = lowHigh[c + 1];
+        strokes.append(QLineF(low, high));
+        if (c + 3 >= lowHigh.size()) continue;
+        const QPointF nextLow = lowHigh[c + 2], nextHigh = lowHigh[c + 3];
+        if (nextHigh.y() > low.y()) strokes.append(QLineF(low, nextHigh));
+        if (nextLow.y() < high.y()) strokes.append(QLineF(high, nextLow));
+    }
+    return strokes;
 }
 
 }  // namespace
@@ -41,11 +89,7 @@ Axis axisFor(double largest) {
 void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
                 const std::string& title) {
     QPainter p(&device);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRectF(0, 0, kChartWidth, kChartHeight), Qt::white);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(12);
-    p.setFont(font);
+    beginChart(p, title);
 
     double largest = 0;
     std::int32_t largestCount = 1;
@@ -53,77 +97,56 @@ void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
         largest = std::max({largest, c.mean + std::sqrt(c.variance), double(c.best)});
         largestCount = std::max(largestCount, c.bestCount);
     }
-    const Axis left = axisFor(largest);
-    const Axis right = axisFor(largestCount);
+    const Axis left = axisFor(largest, kPlot, false);
+    const Axis right = axisFor(largestCount, kPlot, true);
     const std::size_t n = cycles.size();
-    const auto x = [&](std::size_t i) {
-        return n <= 1 ? kPlot.center().x() : kPlot.left() + i * kPlot.width() / (n - 1);
-    };
+    const Series series(n);
 
-    // Grid, ticks and labels.
-    p.setPen(QPen(QColor(225, 225, 225), 1));
-    for (double v = 0; v <= left.top + 1e-9; v += left.step) {
-        p.drawLine(QPointF(kPlot.left(), left.y(v)), QPointF(kPlot.right(), left.y(v)));
-    }
-    p.setPen(Qt::black);
-    p.drawRect(kPlot);
-    for (double v = 0; v <= left.top + 1e-9; v += left.step) {
-        p.drawLine(QPointF(kPlot.left() - 4, left.y(v)), QPointF(kPlot.left(), left.y(v)));
-        p.drawText(QRectF(0, left.y(v) - 8, kPlot.left() - 8, 16),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
-    }
-    for (double v = 0; v <= right.top + 1e-9; v += right.step) {
-        p.drawLine(QPointF(kPlot.right(), right.y(v)), QPointF(kPlot.right() + 4, right.y(v)));
-        p.drawText(QRectF(kPlot.right() + 8, right.y(v) - 8, 60, 16),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::number(v));
-    }
-    const double cycleStep = tickStep(std::max<double>(n, 2) - 1, 10);
-    for (double c = 0; c <= n - 1 + 1e-9; c += std::max(cycleStep, 1.0)) {
-        const double px = x(static_cast<std::size_t>(c));
+    drawAxes(p, left, &right);
+    const double cycleStep = std::max(tickStep(std::max<double>(n, 2) - 1, 10), 1.0);
+    for (double c = 0; c <= n - 1 + 1e-9; c += cycleStep) {
+        const double px = series.x(static_cast<std::size_t>(c));
         p.drawLine(QPointF(px, kPlot.bottom()), QPointF(px, kPlot.bottom() + 4));
         p.drawText(QRectF(px - 30, kPlot.bottom() + 6, 60, 16), Qt::AlignCenter,
                    QString::number(c + 1));
     }
     p.drawText(QRectF(kPlot.left(), kPlot.bottom() + 24, kPlot.width(), 18), Qt::AlignCenter,
                "cycle (record line)");
-    p.save();
-    p.translate(16, kPlot.center().y());
-    p.rotate(-90);
-    p.drawText(QRectF(-120, -10, 240, 20), Qt::AlignCenter, "penalty E");
-    p.restore();
-    p.save();
-    p.translate(kChartWidth - 14, kPlot.center().y());
-    p.rotate(90);
-    p.drawText(QRectF(-120, -10, 240, 20), Qt::AlignCenter, "best count");
-    p.restore();
-    QFont bold = font;
-    bold.setBold(true);
-    bold.setPixelSize(14);
-    p.setFont(bold);
-    p.drawText(QRectF(0, 10, kChartWidth, 24), Qt::AlignCenter, QString::fromStdString(title));
-    p.setFont(font);
+    drawSideCaption(p, 16, kPlot.center().y(), -90, "penalty E");
+    drawSideCaption(p, kChartWidth - 14, kPlot.center().y(), 90, "best count");
 
     // The band of one standard deviation around the mean, then the lines.
     p.setClipRect(kPlot);
-    QPainterPath band;
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF upper(x(i), left.y(cycles[i].mean + std::sqrt(cycles[i].variance)));
-        i == 0 ? band.moveTo(upper) : band.lineTo(upper);
-    }
-    for (std::size_t i = n; i-- > 0;) {
-        band.lineTo(x(i), left.y(std::max(0.0, cycles[i].mean - std::sqrt(cycles[i].variance))));
-    }
-    band.closeSubpath();
+    std::vector<QPointF> band = series.points(
+        [&](std::size_t i) { return left.y(cycles[i].mean + std::sqrt(cycles[i].variance)); },
+        false, true);
+    const std::vector<QPointF> lower = series.points(
+        [&](std::size_t i) {
+            return left.y(std::max(0.0, cycles[i].mean - std::sqrt(cycles[i].variance)));
+        },
+        true, false);
+    band.insert(band.end(), lower.rbegin(), lower.rend());
+    QPainterPath bandPath = pathThrough(band);
+    bandPath.closeSubpath();
     const QColor bandColour(70, 130, 180, 60);
-    p.fillPath(band, bandColour);
+    p.fillPath(bandPath, bandColour);
+    if (n == 1) {  // a band one cycle wide has no width; show it as a bar
+        p.fillRect(QRectF(band[0].x() - 4, band[0].y(), 8, band[1].y() - band[0].y()), bandColour);
+    }
     const auto line = [&](QColor colour, Qt::PenStyle style, auto value, const Axis& axis) {
+        const auto y = [&](std::size_t i) { return axis.y(value(cycles[i])); };
         p.setPen(QPen(colour, 2, style));
-        QPainterPath path;
-        for (std::size_t i = 0; i < n; ++i) {
-            const QPointF point(x(i), axis.y(value(cycles[i])));
-            i == 0 ? path.moveTo(point) : path.lineTo(point);
+        if (!series.thinned()) {
+            p.drawPath(pathThrough(series.points(y, true, true)));
+        } else {
+            p.drawLines(columnStrokes(series.points(y, true, true)));
         }
-        p.drawPath(path);
+        // A single cycle is a point, which a path does not show.
+        if (n == 1) {
+            p.setBrush(colour);
+            p.drawEllipse(QPointF(series.x(0), y(0)), 3.5, 3.5);
+            p.setBrush(Qt::NoBrush);
+        }
     };
     const QColor meanColour(70, 130, 180), bestColour(200, 40, 40), countColour(60, 150, 60);
     line(
@@ -134,55 +157,17 @@ void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
         countColour, Qt::DashLine, [](const CycleRecord& c) { return double(c.bestCount); }, right);
     p.setClipping(false);
 
-    // Legend, above the plot on the right.
-    struct Entry {
-        const char* text;
-        QColor colour;
-        bool area;
-        Qt::PenStyle style;
-    };
-    const Entry entries[] = {{"best E", bestColour, false, Qt::SolidLine},
-                             {"mean", meanColour, false, Qt::SolidLine},
-                             {"mean +/- standard deviation", bandColour, true, Qt::SolidLine},
-                             {"best count (right axis)", countColour, false, Qt::DashLine}};
-    double lx = kPlot.left();
-    for (const Entry& e : entries) {
-        if (e.area) {
-            p.fillRect(QRectF(lx, 36, 24, 8), e.colour);
-        } else {
-            p.setPen(QPen(e.colour, 2, e.style));
-            p.drawLine(QPointF(lx, 40), QPointF(lx + 24, 40));
-        }
-        p.setPen(Qt::black);
-        const QString text = QString::fromLatin1(e.text);
-        p.drawText(QPointF(lx + 30, 44), text);
-        lx += 30 + p.fontMetrics().horizontalAdvance(text) + 24;
-    }
+    drawLegend(p, kPlot.left(), 40,
+               {{"best E", bestColour, false, Qt::SolidLine},
+                {"mean", meanColour, false, Qt::SolidLine},
+                {"mean +/- standard deviation", bandColour, true, Qt::SolidLine},
+                {"best count (right axis)", countColour, false, Qt::DashLine}});
 }
 
 bool writeChart(const std::string& file, const std::vector<CycleRecord>& cycles,
                 const std::string& title, std::string& error) {
-    const QString name = QString::fromStdString(file);
-    if (name.endsWith(".png", Qt::CaseInsensitive)) {
-        QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
-        paintChart(image, cycles, title);
-        if (!image.save(name, "PNG")) error = "cannot write " + file;
-    } else if (name.endsWith(".svg", Qt::CaseInsensitive)) {
-        QFile out(name);
-        if (!out.open(QIODevice::WriteOnly)) {
-            error = "cannot write " + file;
-            return false;
-        }
-        QSvgGenerator svg;
-        svg.setOutputDevice(&out);
-        svg.setSize(QSize(kChartWidth, kChartHeight));
-        svg.setViewBox(QRect(0, 0, kChartWidth, kChartHeight));
-        svg.setTitle(QString::fromStdString(title));
-        paintChart(svg, cycles, title);
-    } else {
-        error = "the chart file must end in .svg or .png: " + file;
-    }
-    return error.empty();
+    return writePicture(
+        file, title, [&](QPaintDevice& device) { paintChart(device, cycles, title); }, error);
 }
 
 }  // namespace gasort

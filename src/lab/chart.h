@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "lab/chart_paint.h"
 #include "record/record_line.h"
 
 class QPaintDevice;
 
 namespace gasort {
 
-constexpr int kChartWidth = 900;
-constexpr int kChartHeight = 500;
-
 // Paints the chart of a record: per cycle the best E, the mean with a band of one standard
 // deviation around it, and the best count on a second axis, with axes, ticks and a legend.
+// A record longer than the plot is wide is drawn as the least and the largest value of each
+// pixel column.
 void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
                 const std::string& title);
 

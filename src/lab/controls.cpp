@@ -24,11 +24,21 @@ Model& modelOf(TForm1& form, const std::string& component, const char* what) {
 
 std::optional<ControlName> findControl(std::string_view name) {
     for (const Control& c : controlTable()) {
-        if (isActionable(c.kind) && (name == c.component || namesCaption(name, c.caption))) {
+        if (isActionable(c.kind) && (name == c.component || namesCaption(name, shownCaption(c)))) {
             return ControlName{std::string(c.component), c.kind};
         }
     }
     return std::nullopt;
+}
+
+std::vector<ControlInfo> allControls() {
+    std::vector<ControlInfo> all;
+    for (const Control& c : controlTable()) {
+        if (isActionable(c.kind)) {
+            all.push_back({std::string(c.component), std::string(shownCaption(c)), c.kind});
+        }
+    }
+    return all;
 }
 
 void clickButton(TForm1& form, const std::string& component) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "window/control_table.h"
 
@@ -15,9 +16,20 @@ struct ControlName {
     ControlKind kind;
 };
 
-// Finds a control a user acts on by component name or shown caption; nothing for an unknown
-// name.
+// Finds a control by component name or shown caption; nothing for an unknown name. The
+// spin boxes that a label names ("No:", "No B:", "repeat:") go by that label's caption.
 std::optional<ControlName> findControl(std::string_view name);
+
+// Every control a script can name, in the order of the control table.
+struct ControlInfo {
+    std::string component;
+    std::string caption;  // as shown; a spin box's label; empty when there is none
+    ControlKind kind;
+};
+std::vector<ControlInfo> allControls();
+
+// What an unknown name was likely meant to be, as " (...)" to follow "unknown control NAME".
+std::string unknownControlHint(std::string_view name);
 
 // The form's models and handlers behind a component name (which findControl returned).
 void clickButton(TForm1& form, const std::string& component);

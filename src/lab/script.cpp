@@ -83,7 +83,7 @@ std::string readAction(const std::vector<std::string>& words, Action& action) {
     if (words.size() - 1 > verb->arguments) return word + ": too many arguments";
     if (verb->namesControl) {
         const auto control = findControl(words[1]);
-        if (!control) return "unknown control " + words[1];
+        if (!control) return "unknown control " + words[1] + unknownControlHint(words[1]);
         // Typing and stepping serve the decimal spin box as well.
         const bool fits =
             control->kind == verb->control ||

@@ -58,6 +58,10 @@ std::string readRecordLine(std::string_view line, CycleRecord& cycle) {
         fields.emplace_back(line.substr(start, end - start));
     }
     fields.emplace_back(line.substr(start));
+    // A record saved again by a spreadsheet often comes back with commas between the fields.
+    if (fields.size() == 1 && line.find(',') != std::string_view::npos) {
+        return "fields are separated by ';', not ','";
+    }
     if (fields.size() < 8) return "too few fields";
     if (fields.back() != "0") return "the line does not end with the field 0";
     if (!readInt(fields[0], cycle.best)) return "the best E is not a whole number";

@@ -1,6 +1,7 @@
 #include "window/control_table.h"
 
 #include <array>
+#include <cassert>
 
 namespace gasort {
 
@@ -53,9 +54,29 @@ constexpr std::array kControls{
     Control{"Image1", "", K::Image, {}, nullptr},
 };
 
+constexpr std::array kNamingLabels{
+    NamingLabel{"SpinEdit2", "Label5"},
+    NamingLabel{"SpinEdit4", "Label3"},
+    NamingLabel{"SpinEdit5", "Label4"},
+};
+
 }  // namespace
 
 std::span<const Control> controlTable() { return kControls; }
+
+std::span<const NamingLabel> namingLabels() { return kNamingLabels; }
+
+std::string_view shownCaption(const Control& control) {
+    if (!control.caption.empty()) return control.caption;
+    for (const NamingLabel& n : kNamingLabels) {
+        if (n.spinBox == control.component) {
+            const Control* label = findComponent(n.label);
+            assert(label != nullptr && label->kind == ControlKind::Text);
+            return label->caption;
+        }
+    }
+    return {};
+}
 
 const Control* findComponent(std::string_view component) {
     for (const Control& c : kControls) {

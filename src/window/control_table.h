@@ -58,6 +58,18 @@ std::span<const Control> controlTable();
 // The row of a component name, or null.
 const Control* findComponent(std::string_view component);
 
+// A spin box shows no caption of its own; where a label beside it names it ("No:" beside
+// SpinEdit4), a user and a script call the box by that label's caption.
+struct NamingLabel {
+    std::string_view spinBox;  // "SpinEdit4"
+    std::string_view label;    // "Label3", whose caption in the table names the box
+};
+std::span<const NamingLabel> namingLabels();
+
+// The caption a user calls a control by: its own, else that of the label naming it; empty for
+// a control that neither shows nor has one.
+std::string_view shownCaption(const Control& control);
+
 // True for the kinds a user acts on (and a script can name).
 bool isActionable(ControlKind kind);
 

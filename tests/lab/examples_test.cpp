@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "lab/batch.h"
+#include "lab/control_list.h"
+#include "lab/controls.h"
 #include "lab/runner.h"
 #include "lab/script.h"
 #include "support/files.h"
@@ -62,14 +64,10 @@ TEST_F(InTempDir, RouletteExampleMatchesTheGoldenSession) {
 
 TEST_F(InTempDir, BatchIsDeterministicAndIndependentOfThreads) {
     const auto actions = load("roulette.script");
-    const auto withoutSeconds = [](std::vector<BatchRow> rows) {
-        for (BatchRow& row : rows) row.seconds = 0;
-        return batchTable(rows);
-    };
-    const std::string one = withoutSeconds(runBatch(actions, 5, 8, 1, '.'));
-    const std::string two = withoutSeconds(runBatch(actions, 5, 8, 2, '.'));
+    const std::string one = batchTable(runBatch(actions, 5, 8, 1, '.'));
+    const std::string two = batchTable(runBatch(actions, 5, 8, 2, '.'));
     EXPECT_EQ(one, two);
-    EXPECT_EQ(one, withoutSeconds(runBatch(actions, 5, 8, 2, '.')));
+    EXPECT_EQ(one, batchTable(runBatch(actions, 5, 8, 2, '.')));
     EXPECT_TRUE(fs::exists("roulette-seed5.csv"));
     EXPECT_TRUE(fs::exists("roulette-seed8.csv"));
     EXPECT_NE(one.find("\n5,11,"), std::string::npos);  // eleven cycles recorded per seed
@@ -87,14 +85,29 @@ struct BadScript {
 
 TEST(ScriptErrors, NameTheLineAndTheFault) {
     for (const BadScript& bad : {
-             BadScript{"click Nothing", "line 1: unknown control Nothing"},
+             BadScript{"click Nothing",
+                       "line 1: unknown control Nothing (gasort-lab controls lists every name)"},
              BadScript{"dump\ntype Button1 5", "line 2: type: Button1 is not a spin box"},
              BadScript{"click", "line 1: click: an argument is missing"},
              BadScript{"move TrackBar1", "line 1: move: an argument is missing"},
              BadScript{"step SpinEdit1 4", "line 1: step: 4 is not +N or -N"},
              BadScript{"tick \"Elitismus", "line 1: a double quote is not closed"},
              BadScript{"\n# fine\njump", "line 3: unknown action jump"},
-             BadScript{"click do_T", "line 1: unknown control do_T"},
+             BadScript{"click do_T",
+                       "line 1: unknown control do_T (captions go in double quotes: \"do_T\")"},
+             BadScript{"click Mix_it",
+                       "line 1: unknown control Mix_it (captions go in double quotes: \"Mix_it\")"},
+             BadScript{"click \"Button14\"",
+                       "line 1: unknown control \"Button14\" (component "
+                       "names go without quotes: Button14)"},
+             BadScript{"click \"mix it\"",
+                       "line 1: unknown control \"mix it\" (did you mean \"Mix_it\"?)"},
+             BadScript{"type spinedit4 3",
+                       "line 1: unknown control spinedit4 (did you mean SpinEdit4?)"},
+             BadScript{"type No: 3",
+                       "line 1: unknown control No: (captions go in double quotes: "
+                       "\"No:\")"},
+             BadScript{"click \"No:\"", "line 1: click: \"No:\" is not a button"},
          }) {
         std::istringstream in(bad.text);
         std::vector<Action> actions;
@@ -107,7 +120,8 @@ TEST(ScriptErrors, NameTheLineAndTheFault) {
 TEST(ScriptNames, CaptionsAsShownAndComponentNames) {
     std::istringstream in(
         "click \"A & B  crossover\"\nclick BitBtn1\ntick CheckBox3\n"
-        "type FloatSpinEdit1 1.5\nrecord run\nrecord out.txt\n");
+        "type FloatSpinEdit1 1.5\nrecord run\nrecord out.txt\n"
+        "type \"No:\" 3\nstep \"No B:\" +1\ntype \"repeat:\" 7\n");
     std::vector<Action> actions;
     std::string error;
     ASSERT_TRUE(parseScript(in, actions, error)) << error;
@@ -115,6 +129,32 @@ TEST(ScriptNames, CaptionsAsShownAndComponentNames) {
     EXPECT_EQ(actions[1].control, "BitBtn1");
     EXPECT_EQ(actions[4].text, "run.csv");
     EXPECT_EQ(actions[5].text, "out.txt");
+    EXPECT_EQ(actions[6].control, "SpinEdit4");
+    EXPECT_EQ(actions[7].control, "SpinEdit5");
+    EXPECT_EQ(actions[8].control, "SpinEdit2");
+}
+
+TEST(ControlsListing, NamesEveryControlWithItsRangeAndStart) {
+    const std::string listing = controlsListing();
+    for (const char* line : {
+             "Button14        \"Mix_it\"",
+             "SpinEdit4       \"No:\"                        spin box          1 to 11*      11 ",
+             "FloatSpinEdit1                               decimal spin box  1.01 to 10.00 1.10 ",
+             "TrackBar2                                    track bar         0 to 200      100 ",
+             "CheckBox3       \"Elitismus\"                  check box         -             "
+             "unticked  tick \"Elitismus\", untick \"Elitismus\"",
+             "BitBtn1",
+             "record FILE, record cancel",
+         }) {
+        EXPECT_NE(listing.find(line), std::string::npos) << line << "\n" << listing;
+    }
+    // Every name the listing gives is one a script takes.
+    for (const ControlInfo& c : allControls()) {
+        EXPECT_TRUE(findControl(c.component)) << c.component;
+        if (!c.caption.empty()) {
+            EXPECT_TRUE(findControl("\"" + c.caption + "\"")) << c.caption;
+        }
+    }
 }
 
 #ifdef GASORT_LAB

@@ -62,6 +62,7 @@ TEST(RecordLine, ReadingRejectsMalformedLines) {
                   "line 1: the number of penalties differs from the count"},
              Case{"27;0;27;0;1;1;27;0\r\nx;1;1;1;1;1;1;0\r\n",
                   "line 2: the best E is not a whole number"},
+             Case{"10,105.5,19,0.5,1,1,10,0\r\n", "line 1: fields are separated by ';', not ','"},
              Case{"", "the record holds no line"},
          }) {
         std::istringstream in(c.text);

@@ -132,5 +132,21 @@ TEST(ControlTable, EveryRowReachesAModelOfItsKind) {
     }
 }
 
+// A naming label that points at a wrong row would give a box the caption of something else.
+TEST(ControlTable, NamingLabelsJoinASpinBoxToAFixedText) {
+    for (const NamingLabel& n : namingLabels()) {
+        const Control* box = findComponent(n.spinBox);
+        const Control* label = findComponent(n.label);
+        ASSERT_NE(box, nullptr) << n.spinBox;
+        ASSERT_NE(label, nullptr) << n.label;
+        EXPECT_EQ(box->kind, ControlKind::SpinBox) << n.spinBox;
+        EXPECT_EQ(label->kind, ControlKind::Text) << n.label;
+        EXPECT_EQ(shownCaption(*box), label->caption) << n.spinBox;
+    }
+    EXPECT_EQ(shownCaption(*findComponent("SpinEdit4")), "No:");
+    EXPECT_EQ(shownCaption(*findComponent("Button14")), "Mix_it");
+    EXPECT_EQ(shownCaption(*findComponent("SpinEdit1")), "");
+}
+
 }  // namespace
 }  // namespace gasort

@@ -1,0 +1,143 @@
+// gasort-lab as a user runs it: the sweep through GNU parallel, what goes to stdout and
+// stderr, and exit code 2 on bad input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/files.h"
+
+#ifdef GASORT_LAB
+namespace gasort {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScript =
+    "record run\n"
+    "type SpinEdit1 40\n"
+    "type FloatSpinEdit1 ${force}\n"
+    "click \"New\"\n"
+    "move TrackBar2 ${intensity}\n"
+    "type SpinEdit6 30\n"
+    "click \"do_Roulette\"\n"
+    "record run\n";
+
+class CommandLine : public testing::Test {
+protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        fs::current_path(scratch.path);
+        std::ofstream("grid.script") << kScript;
+    }
+    void TearDown() override { fs::current_path(previous); }
+    // Runs a shell command line in which "LAB" stands for the program.
+    static int shell(std::string line) {
+        for (std::size_t at; (at = line.find("LAB")) != std::string::npos;) {
+            line.replace(at, 3, GASORT_LAB);
+        }
+        const int status = std::system(line.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path previous;
+    test::ScratchDir scratch;
+};
+
+constexpr const char* kSweep =
+    "LAB sweep grid.script --vary force=1.1,1.2 --vary intensity=40:80:40 --seeds 1-6 "
+    "--decimal-separator .";
+
+TEST_F(CommandLine, FourShardsThroughGnuParallelMergeIntoTheUnshardedSweep) {
+    ASSERT_EQ(shell("command -v parallel >/dev/null"), 0)
+        << "GNU parallel is missing: scripts/install-deps.sh installs it";
+    ASSERT_EQ(shell(std::string(kSweep) + " --jobs 2 >whole.csv 2>/dev/null"), 0);
+    ASSERT_EQ(shell("parallel --will-cite --jobs 4 '" + std::string(kSweep) +
+                    " --jobs 1 --shard {}/4 >shard{}.csv 2>/dev/null' ::: 1 2 3 4"),
+              0);
+    ASSERT_EQ(shell("LAB merge shard3.csv shard1.csv shard4.csv shard2.csv >merged.csv"), 0);
+    const std::string whole = test::readFile("whole.csv");
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), 1 + 2 * 2 * 6);
+    EXPECT_EQ(test::readFile("merged.csv"), whole);
+    EXPECT_NE(test::readFile("shard1.csv"), whole);
+    // Concatenated into one file they merge the same.
+    ASSERT_EQ(shell("cat shard2.csv shard4.csv shard1.csv shard3.csv >all.csv && "
+                    "LAB merge all.csv >merged-all.csv"),
+              0);
+    EXPECT_EQ(test::readFile("merged-all.csv"), whole);
+    EXPECT_EQ(shell("LAB merge shard1.csv shard1.csv >/dev/null 2>&1"), 2);
+}
+
+TEST_F(CommandLine, BatchPrintsOnlyCsvAndItsShardsMerge) {
+    std::ofstream("plain.script") << "record run\ntype SpinEdit1 40\nclick \"New\"\n"
+                                     "type SpinEdit6 30\nclick \"do_Roulette\"\nrecord run\n";
+    ASSERT_EQ(shell("LAB batch plain.script --seeds 1-7 >batch.csv 2>batch.err"), 0);
+    const std::string csv = test::readFile("batch.csv");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "seed,cycles,first_cycle_best_0,final_best,final_count");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 8);
+    EXPECT_EQ(csv.find("summary"), std::string::npos);
+    EXPECT_NE(test::readFile("batch.err").find("summary: 7 runs"), std::string::npos);
+    ASSERT_EQ(shell("for k in 1 2 3; do LAB batch plain.script --seeds 1-7 --shard $k/3 "
+                    ">b$k.csv 2>/dev/null; done && LAB merge b3.csv b2.csv b1.csv >merged.csv"),
+              0);
+    EXPECT_EQ(test::readFile("merged.csv"), csv);
+}
+
+TEST_F(CommandLine, SummaryAndChartsOfASweep) {
+    ASSERT_EQ(shell(std::string(kSweep) + " >sweep.csv 2>/dev/null"), 0);
+    ASSERT_EQ(shell("LAB summary sweep.csv >summary.csv"), 0);
+    const std::string summary = test::readFile("summary.csv");
+    EXPECT_EQ(summary.substr(0, summary.find('\n')),
+              "force,intensity,runs,reached_0,share_0,first_cycle_q1,first_cycle_median,"
+              "first_cycle_q3,final_best_median");
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 5);
+    EXPECT_EQ(shell("LAB chart sweep.csv -o grid.png >/dev/null 2>&1"), 0);
+    EXPECT_GT(fs::file_size("grid.png"), 1000u);
+    ASSERT_EQ(shell("LAB sweep grid.script --vary force=1.1,1.2,1.3 --vary intensity=60 "
+                    "--seeds 1-3 --decimal-separator . 2>/dev/null | cut -d, -f1,3- >line.csv"),
+              0);
+    EXPECT_EQ(shell("LAB chart line.csv -o line.svg >/dev/null 2>&1"), 0);
+    EXPECT_GT(fs::file_size("line.svg"), 1000u);
+    std::ofstream("three.csv") << "a,b,c,seed,cycles,first_cycle_best_0,final_best,final_count\n"
+                                  "1,2,3,1,30,,5,40\n";
+    EXPECT_EQ(shell("LAB chart three.csv -o three.svg >/dev/null 2>&1"), 2);
+}
+
+TEST_F(CommandLine, RecordChartsOfOneLineAndCommas) {
+    std::ofstream("one.csv") << "13;90,5;64,2;0,15;2;1;13;40;0\r\n";
+    std::ofstream("comma.csv") << "13,90.5,64.2,0.15,2,1,13,40,0\r\n";
+    EXPECT_EQ(shell("LAB chart one.csv -o one.png >/dev/null 2>&1"), 0);
+    EXPECT_TRUE(fs::exists("one.png"));
+    EXPECT_EQ(shell("LAB chart comma.csv -o comma.png >/dev/null 2>comma.err"), 2);
+    EXPECT_NE(test::readFile("comma.err").find("fields are separated by ';'"), std::string::npos);
+}
+
+TEST_F(CommandLine, BadInputStopsWithCode2BeforeAnythingRuns) {
+    for (const char* bad : {
+             "sweep grid.script --vary force=1.1 --seeds 1-2",
+             "sweep grid.script --vary force=1.1 --vary intensity=40 --vary size=3 --seeds 1-2",
+             "sweep grid.script --vary force=1.1,11 --vary intensity=40 --seeds 1-2",
+             "sweep grid.script --vary force=1.1 --vary intensity=40",
+             "sweep grid.script --seeds 1-2",
+             "sweep grid.script --vary force=1.1 --vary intensity=40 --seeds 1-2 --shard 0/2",
+             "batch grid.script --seeds 1-2 --shard 3/2",
+             "summary missing.csv",
+             "summary grid.script",
+             "merge grid.script",
+             "merge",
+         }) {
+        EXPECT_EQ(shell(std::string("LAB ") + bad + " >out.txt 2>/dev/null"), 2) << bad;
+        EXPECT_EQ(test::readFile("out.txt"), "") << bad;
+    }
+    EXPECT_FALSE(fs::exists("run-force1.1-intensity40-seed1.csv"));
+    for (const char* command : {"run", "batch", "sweep", "summary", "merge", "chart"}) {
+        EXPECT_EQ(shell(std::string("LAB ") + command + " --help >help.txt"), 0) << command;
+        EXPECT_NE(test::readFile("help.txt").find(command), std::string::npos) << command;
+    }
+}
+
+}  // namespace
+}  // namespace gasort
+#endif
