@@ -1,6 +1,9 @@
 #include "accessibility.h"
 
 #include <QWidget>
+#include <string_view>
+
+#include "window/control_table.h"
 
 namespace gasort {
 
@@ -8,18 +11,18 @@ namespace {
 
 struct AccessibleText {
     const char* component;
-    const char* name;
+    const char* name;         // null: the caption of the label that names the control
     const char* description;  // for a control without a hint: what it is for
 };
 
 const AccessibleText kControls[] = {
     {"Image1", "Population", "The elite slot and the first 24 individuals with their penalties"},
     {"SpinEdit1", "Creation size", "How many individuals New makes and Best10 keeps"},
-    {"SpinEdit4", "No:", "Index of the selected individual A"},
-    {"SpinEdit5", "No B:", "Index of the selected individual B"},
+    {"SpinEdit4", nullptr, "Index of the selected individual A"},
+    {"SpinEdit5", nullptr, "Index of the selected individual B"},
     {"SpinEdit6", "repeat x", "Number of roulette cycles"},
     {"FloatSpinEdit1", "priority", nullptr},
-    {"SpinEdit2", "repeat:", "Number of crossovers of the ranked generation"},
+    {"SpinEdit2", nullptr, "Number of crossovers of the ranked generation"},
     {"BitBtn1", "Record file", "Opens a record file, or closes the open one"},
     {"TrackBar1", "M1 : M2 ratio", nullptr},
     {"TrackBar2", "Intensity of mutation", nullptr},
@@ -34,7 +37,9 @@ void nameControls(QWidget* window) {
     for (const AccessibleText& text : kControls) {
         auto* control = window->findChild<QWidget*>(QString::fromLatin1(text.component));
         if (control == nullptr) continue;
-        control->setAccessibleName(QString::fromUtf8(text.name));
+        const std::string_view name =
+            text.name != nullptr ? text.name : shownCaption(*findComponent(text.component));
+        control->setAccessibleName(QString::fromUtf8(name.data(), qsizetype(name.size())));
         if (text.description != nullptr) {
             control->setAccessibleDescription(QString::fromUtf8(text.description));
         }

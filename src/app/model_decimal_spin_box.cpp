@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "deferred_show.h"
+#include "error_box.h"
 
 namespace gasort {
 
@@ -18,13 +19,16 @@ void ModelDecimalSpinBox::bind(FloatSpinEdit& model, char decimalSeparator) {
     separator_ = decimalSeparator;
     model.onShow = [sync = new DeferredShow(this, [this] { show(); })] { sync->request(); };
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
-        if (model_) model_->userType(lineEdit()->text().toStdString(), separator_);
+        if (model_) {
+            runGuarded(window(),
+                       [this] { model_->userType(lineEdit()->text().toStdString(), separator_); });
+        }
     });
     show();
 }
 
 void ModelDecimalSpinBox::stepBy(int steps) {
-    if (model_) model_->userStep(steps);
+    if (model_) runGuarded(window(), [this, steps] { model_->userStep(steps); });
 }
 
 QValidator::State ModelDecimalSpinBox::validate(QString&, int&) const {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "deferred_show.h"
+#include "error_box.h"
 
 namespace gasort {
 
@@ -18,13 +19,15 @@ void ModelSpinBox::bind(SpinEdit& model) {
     model_ = &model;
     model.onShow = [sync = new DeferredShow(this, [this] { show(); })] { sync->request(); };
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
-        if (model_) model_->userType(lineEdit()->text().toStdString());
+        if (model_) {
+            runGuarded(window(), [this] { model_->userType(lineEdit()->text().toStdString()); });
+        }
     });
     show();
 }
 
 void ModelSpinBox::stepBy(int steps) {
-    if (model_) model_->userStep(steps);
+    if (model_) runGuarded(window(), [this, steps] { model_->userStep(steps); });
 }
 
 QString ModelSpinBox::textFromValue(int value) const { return QString::number(value); }

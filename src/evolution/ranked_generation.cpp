@@ -1,6 +1,7 @@
 #include "evolution/ranked_generation.h"
 
 #include <bit>
+#include <cassert>
 #include <cmath>
 
 #include "runtime/extended.h"
@@ -43,6 +44,7 @@ std::int32_t RankDraw::placeOf(std::int64_t Y) const {
 }
 
 ParentPlaces drawParents(const RankDraw& rank, Generator& random, bool ELITISM) {
+    assert(!rank.singlePlace());
     ParentPlaces places{};
     do {
         places.N = rank.draw(random);

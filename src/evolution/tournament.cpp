@@ -1,5 +1,6 @@
 #include "evolution/tournament.h"
 
+#include <cassert>
 #include <initializer_list>
 
 #include "operators/crossover.h"
@@ -13,6 +14,8 @@ std::int32_t drawPlace(Store& store, Generator& random) { return random.Random(s
 // Draws again until the place differs from all of `taken`.
 std::int32_t drawNewPlace(Store& store, Generator& random,
                           std::initializer_list<std::int32_t> taken) {
+    // With no place left the loop would never end.
+    assert(store.POCET > static_cast<std::int32_t>(taken.size()));
     for (;;) {
         const std::int32_t place = drawPlace(store, random);
         bool isNew = true;
@@ -35,10 +38,12 @@ void removeTracking(Store& store, std::int32_t N, std::initializer_list<std::int
 }  // namespace
 
 void eliminateWorse(Store& store, std::int32_t X, std::int32_t Y) {
+    assert(X >= 0 && X <= store.POCET && Y >= 0 && Y <= store.POCET);
     ODSTRAN(store, store.A[X]->E > store.A[Y]->E ? X : Y);
 }
 
 void tournament4Crossover(Store& store, Generator& random) {
+    assert(store.POCET >= kTournament4MinPopulation);
     const std::int32_t EA = drawPlace(store, random);
     const std::int32_t EB = drawNewPlace(store, random, {EA});
     const std::int32_t EC = drawNewPlace(store, random, {EA, EB});
@@ -55,6 +60,7 @@ void tournament4Crossover(Store& store, Generator& random) {
 }
 
 std::int32_t tournament2Loser(Store& store, Generator& random) {
+    assert(store.POCET >= kTournament2MinPopulation);
     const std::int32_t EA = drawPlace(store, random);
     const std::int32_t EB = drawNewPlace(store, random, {EA});
     return store.A[EA]->E > store.A[EB]->E ? EA : EB;

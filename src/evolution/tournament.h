@@ -7,7 +7,8 @@
 
 namespace gasort {
 
-// The smallest populations the two random tournaments run on.
+// The smallest populations the two random tournaments run on. The kernels' preconditions
+// are checked by assertions in debug builds; a release build trusts the handlers' guards.
 constexpr std::int32_t kTournament4MinPopulation = 6;
 constexpr std::int32_t kTournament2MinPopulation = 3;
 

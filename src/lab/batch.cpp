@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "lab/runner.h"
+#include "record/record_line.h"
 
 namespace gasort {
 
@@ -27,8 +28,10 @@ void countLines(const std::string& file, BatchRow& row) {
     std::string line;
     while (std::getline(in, line)) {
         ++row.cycles;
-        const std::string best = line.substr(0, line.find(';'));
-        if (!row.firstCycleBest0 && best == "0") row.firstCycleBest0 = row.cycles;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        CycleRecord cycle;
+        const bool read = readRecordLine(line, cycle).empty();
+        if (!row.firstCycleBest0 && read && cycle.best == 0) row.firstCycleBest0 = row.cycles;
     }
 }
 

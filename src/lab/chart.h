@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "lab/chart_paint.h"
-#include "lab/record_reader.h"
+#include "record/record_line.h"
 
 class QPaintDevice;
 

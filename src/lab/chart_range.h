@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/record_reader.h"
+#include "record/record_line.h"
 
 namespace gasort {
 

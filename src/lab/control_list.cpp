@@ -31,7 +31,7 @@ Facts factsOf(TForm1& form, const ControlInfo& c) {
                     std::to_string(box.Value()), "type " + name + " N, step " + name + " +N|-N"};
         }
         case ControlKind::DecimalSpinBox: {
-            const FloatSpinEdit& box = form.FloatSpinEdit1;
+            const FloatSpinEdit& box = *decimalSpinBox(form, c.component);
             const auto shown = [&](double v) {
                 return FloatSpinEdit(box.MinValue(), box.MaxValue(), 0.01, v).text('.');
             };
@@ -46,6 +46,10 @@ Facts factsOf(TForm1& form, const ControlInfo& c) {
             return {"track bar", "0 to " + std::to_string(bar.Max()),
                     std::to_string(bar.Position()), "move " + name + " POS"};
         }
+        case ControlKind::Label:
+        case ControlKind::Text:
+        case ControlKind::Shape:
+        case ControlKind::Image: break;  // allControls() lists none of these
     }
     return {};
 }
@@ -68,10 +72,13 @@ std::string controlsListing() {
                padded(f.range.empty() ? "-" : f.range, 13) +
                padded(f.start.empty() ? "-" : f.start, 9) + f.actions + "\n";
     }
+    const auto quoted = [](const char* component) {
+        return "\"" + std::string(shownCaption(*findComponent(component))) + "\"";
+    };
     out +=
         "Names: the component name, or the caption as shown in double quotes (a spin box goes\n"
-        "by the caption of its label). * The upper bound of \"No:\" and \"No B:\" follows the\n"
-        "population size.\n";
+        "by the caption of its label). * The upper bound of " +
+        quoted("SpinEdit4") + " and " + quoted("SpinEdit5") + " follows the\npopulation size.\n";
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "window/ga_unit1.h"
+#include "window/control_table.h"
 
 namespace gasort {
 
@@ -24,19 +24,20 @@ std::string dumpState(const TForm1& form) {
     out << "ELITISM " << (store.ELITISM ? 1 : 0) << "\n";
     out << "DO_CSV " << (form.record.DO_CSV ? 1 : 0) << "\n";
     out << "OUTPUTS " << form.random.outputs() << "\n";
-    const SpinEdit* spins[] = {&form.SpinEdit1, &form.SpinEdit2, &form.SpinEdit3, &form.SpinEdit4,
-                               &form.SpinEdit5, &form.SpinEdit6, &form.SpinEdit7, &form.SpinEdit8};
-    for (int i = 0; i < 8; ++i) {
-        out << "SpinEdit" << i + 1 << " " << spins[i]->Value() << " " << spins[i]->MinValue() << " "
-            << spins[i]->MaxValue() << "\n";
+    for (const Control& c : controlTable()) {
+        if (const auto* box = c.modelIn<SpinEdit>(form)) {
+            out << c.component << " " << box->Value() << " " << box->MinValue() << " "
+                << box->MaxValue() << "\n";
+        } else if (const auto* box = c.modelIn<FloatSpinEdit>(form)) {
+            out << c.component << " " << box->text('.') << "\n";
+        } else if (const auto* box = c.modelIn<CheckBox>(form)) {
+            out << c.component << " " << box->Checked() << "\n";
+        } else if (const auto* bar = c.modelIn<TrackBar>(form)) {
+            out << c.component << " " << bar->Position() << "\n";
+        } else if (const auto* label = c.modelIn<Label>(form)) {
+            out << c.component << " " << label->Caption() << "\n";
+        }
     }
-    out << "FloatSpinEdit1 " << form.FloatSpinEdit1.text('.') << "\n";
-    const CheckBox* boxes[] = {&form.CheckBox1, &form.CheckBox2, &form.CheckBox3};
-    for (int i = 0; i < 3; ++i) out << "CheckBox" << i + 1 << " " << boxes[i]->Checked() << "\n";
-    out << "TrackBar1 " << form.TrackBar1.Position() << "\n";
-    out << "TrackBar2 " << form.TrackBar2.Position() << "\n";
-    out << "Label6 " << form.Label6.Caption() << "\n";
-    out << "Label7 " << form.Label7.Caption() << "\n";
     for (int i = 0; i <= store.POCET && i < kStoreSize; ++i) {
         const T_SET& r = *store.A[i];
         out << "A" << i;

@@ -18,13 +18,13 @@
 #include "lab/chart_range.h"
 #include "lab/control_list.h"
 #include "lab/merge.h"
-#include "lab/record_reader.h"
 #include "lab/runner.h"
 #include "lab/script.h"
 #include "lab/summary.h"
 #include "lab/sweep.h"
 #include "lab/sweep_chart.h"
 #include "lab/visible_text.h"
+#include "record/record_line.h"
 
 namespace {
 

@@ -57,16 +57,16 @@ void FormActuator::click(const std::string& component) {
 }
 
 void FormActuator::type(const std::string& component, const std::string& text) {
-    if (component == "FloatSpinEdit1") {
-        form_.FloatSpinEdit1.userType(text, decimalSeparator_);
+    if (FloatSpinEdit* box = decimalSpinBox(form_, component)) {
+        box->userType(text, decimalSeparator_);
     } else {
         spinBox(form_, component).userType(text);
     }
 }
 
 void FormActuator::step(const std::string& component, std::int64_t steps) {
-    if (component == "FloatSpinEdit1") {
-        form_.FloatSpinEdit1.userStep(steps);
+    if (FloatSpinEdit* box = decimalSpinBox(form_, component)) {
+        box->userStep(steps);
     } else {
         spinBox(form_, component).userStep(steps);
     }

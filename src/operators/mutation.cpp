@@ -33,4 +33,8 @@ void mutateRingReversal(T_SET& individual, Generator& random) {
     individual.C = colour::kMutated2;
 }
 
+Mutation chooseMutation(Generator& random, std::int32_t intensity) {
+    return random.Random(100) < intensity ? Mutation::RingReversal : Mutation::Exchange;
+}
+
 }  // namespace gasort

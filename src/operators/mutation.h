@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "population/individual.h"
 #include "runtime/random.h"
 
@@ -10,5 +12,10 @@ void mutateExchange(T_SET& individual, Generator& random);
 
 // "Mutate2": reads the genes as a ring from a random position and writes them back reversed.
 void mutateRingReversal(T_SET& individual, Generator& random);
+
+// A mutation step of the automatic runs picks "Mutate2" with a chance of intensity in 100
+// (one draw), "Mutate1" otherwise.
+enum class Mutation { Exchange, RingReversal };
+Mutation chooseMutation(Generator& random, std::int32_t intensity);
 
 }  // namespace gasort

@@ -1,5 +1,6 @@
 #include "record/statistics.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "runtime/extended.h"
@@ -7,6 +8,7 @@
 namespace gasort {
 
 CycleStatistics cycleStatistics(std::span<const std::int32_t> penalties) {
+    assert(!penalties.empty());
     CycleStatistics s;
     for (std::int32_t E : penalties) {
         s.SE += E;

@@ -1,25 +1,14 @@
-// The elite slot, the random pair and the two track bars.
+// The elite slot and the two track bars.
 #include <string>
 
-#include "population/colours.h"
+#include "population/elite.h"
 #include "window/ga_unit1.h"
 
 namespace gasort {
 
 void TForm1::CheckBox3Change() {
     if (CheckBox3.Checked()) {
-        std::int32_t EE = store.A[1]->E;
-        std::int32_t EI = 1;
-        for (std::int32_t I = 1; I <= store.POCET; ++I) {
-            if (store.A[I]->E < EE) {
-                EE = store.A[I]->E;
-                EI = I;
-            }
-        }
-        T_SET& elite = *store.A[kEliteSlot];
-        for (int I = 0; I < kGenes; ++I) elite.D[I] = store.A[EI]->D[I];
-        elite.E = store.A[EI]->E;
-        elite.C = colour::kElite;
+        copyBestToElite(store);
         SET_ELITISM();
     } else {
         STOP_ELITISM();
@@ -53,20 +42,6 @@ void TForm1::TrackBar1Change() {
 void TForm1::TrackBar2Change() {
     CheckBox1.setChecked(TrackBar2.Position() >= 20);
     Label7.setCaption(std::to_string(TrackBar2.Position()));
-}
-
-void TForm1::Button11Click() {
-    SpinEdit6.setValue(1);
-    if (store.POCET <= 3) return;
-    do {
-        if (store.ELITISM) {
-            SpinEdit4.setValue(random.Random(store.POCET + 1));
-            SpinEdit5.setValue(random.Random(store.POCET + 1));
-        } else {
-            SpinEdit4.setValue(random.Random(store.POCET) + 1);
-            SpinEdit5.setValue(random.Random(store.POCET) + 1);
-        }
-    } while (SpinEdit4.Value() == SpinEdit5.Value());
 }
 
 }  // namespace gasort

@@ -7,9 +7,21 @@
 #include "record/statistics.h"
 #include "runtime/errors.h"
 #include "window/ga_unit1.h"
-#include "window/penalties.h"
 
 namespace gasort {
+
+namespace {
+
+static_assert(kStoreSize <= Penalties::kCapacity);
+
+// The penalties of A[1]..A[POCET], as one cycle's statistics see them.
+Penalties penaltiesOf(const Store& store) {
+    Penalties penalties;
+    for (std::int32_t I = 1; I <= store.POCET; ++I) penalties.push_back(store.A[I]->E);
+    return penalties;
+}
+
+}  // namespace
 
 void TForm1::writeRecord(std::string_view text) {
     if (record.DO_CSV) record.CSV.write(text);
@@ -50,7 +62,7 @@ void TForm1::rouletteRun() {
         // An empty population has no statistics: the run ends before a line is begun.
         if (store.POCET <= 0) return;
         writeRecord(recordLineBest(store.ELITISM ? store.A[kEliteSlot]->E : store.A[1]->E));
-        const Penalties penalties(store);
+        const Penalties penalties = penaltiesOf(store);
         const CycleStatistics statistics = cycleStatistics(penalties.all());
         const std::int32_t K = countEqual(penalties.all(), store.A[1]->E);
         writeStatistics(penalties, statistics, K);
@@ -67,11 +79,7 @@ void TForm1::mutationPhase(std::int32_t K) {
     for (std::int64_t repeat = 0; repeat < KK; ++repeat) {
         // The bound leaves out both the best individual and the last one.
         SpinEdit4.setValue(random.Random(store.POCET - 2) + 2);
-        if (random.Random(100) < P) {
-            Button6Click();
-        } else {
-            Button5Click();
-        }
+        mutateChosen(P);
     }
 }
 
@@ -87,7 +95,7 @@ void TForm1::tournamentRun() {
         for (std::int32_t step = SpinEdit7.Value(); step > 0; --step) Button12Click();
         // The tournaments never change the count, so an empty population stays empty.
         if (store.POCET <= 0) return;
-        const Penalties penalties(store);
+        const Penalties penalties = penaltiesOf(store);
         const std::int32_t MIN = *std::min_element(penalties.all().begin(), penalties.all().end());
         const CycleStatistics statistics = cycleStatistics(penalties.all());
         const std::int32_t K = countEqual(penalties.all(), MIN);

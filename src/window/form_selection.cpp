@@ -28,11 +28,7 @@ void TForm1::Button10Click() {
 void TForm1::Button12Click() {
     if (store.POCET < kTournament2MinPopulation) return;
     SpinEdit4.setValue(tournament2Loser(store, random));
-    if (random.Random(100) < TrackBar2.Position()) {
-        Button6Click();
-    } else {
-        Button5Click();
-    }
+    mutateChosen(TrackBar2.Position());
     ZOBRAZ_VSE();
 }
 

@@ -1,4 +1,4 @@
-// The crossover buttons and the two mutations, on the individuals the selectors name.
+// The selected pair (SpinEdit4, SpinEdit5), its crossovers and the two mutations of the first.
 #include <string>
 
 #include "operators/crossover.h"
@@ -6,6 +6,20 @@
 #include "window/ga_unit1.h"
 
 namespace gasort {
+
+void TForm1::Button11Click() {
+    SpinEdit6.setValue(1);
+    if (store.POCET <= 3) return;
+    do {
+        if (store.ELITISM) {
+            SpinEdit4.setValue(random.Random(store.POCET + 1));
+            SpinEdit5.setValue(random.Random(store.POCET + 1));
+        } else {
+            SpinEdit4.setValue(random.Random(store.POCET) + 1);
+            SpinEdit5.setValue(random.Random(store.POCET) + 1);
+        }
+    } while (SpinEdit4.Value() == SpinEdit5.Value());
+}
 
 bool TForm1::selectedPair(std::int32_t& I, std::int32_t& J) const {
     I = SpinEdit4.Value();
@@ -47,6 +61,14 @@ void TForm1::Button6Click() {
     if (individual == nullptr) return;
     mutateRingReversal(*individual, random);
     ZOBRAZ_VSE();
+}
+
+void TForm1::mutateChosen(std::int32_t intensity) {
+    if (chooseMutation(random, intensity) == Mutation::RingReversal) {
+        Button6Click();
+    } else {
+        Button5Click();
+    }
 }
 
 }  // namespace gasort

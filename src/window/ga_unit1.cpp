@@ -4,13 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "window/control_table.h"
+
 namespace gasort {
 
 TForm1::TForm1(std::uint32_t seed) : random(seed) {
-    SpinEdit4.OnChange = [this] { SpinEdit4Change(); };
-    CheckBox3.OnChange = [this] { CheckBox3Change(); };
-    TrackBar1.OnChange = [this] { TrackBar1Change(); };
-    TrackBar2.OnChange = [this] { TrackBar2Change(); };
+    // A model raises its control's handler inside the write that changes it, whoever writes.
+    for (const Control& control : controlTable()) {
+        if (control.handler == nullptr) continue;
+        const auto handler = [this, h = control.handler] { (this->*h)(); };
+        if (auto* box = control.modelIn<SpinEdit>(*this)) box->OnChange = handler;
+        if (auto* box = control.modelIn<CheckBox>(*this)) box->OnChange = handler;
+        if (auto* bar = control.modelIn<TrackBar>(*this)) bar->OnChange = handler;
+    }
 }
 
 void TForm1::ZOBRAZ_VSE() {

@@ -13,7 +13,6 @@
 #include "window/check_box.h"
 #include "window/float_spin_edit.h"
 #include "window/label.h"
-#include "window/penalties.h"
 #include "window/population_view.h"
 #include "window/spin_edit.h"
 #include "window/track_bar.h"
@@ -44,19 +43,19 @@ public:
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
     char decimalSeparator() const { return decimalSeparator_; }
 
-    // Panel values.
-    SpinEdit SpinEdit1{0, 120, 20};  // creation size
-    SpinEdit SpinEdit2{0, 100, 5};   // "repeat:" crossovers of the ranked generation
-    SpinEdit SpinEdit3{0, 100, 10};  // tournament-and-crossover steps per cycle
-    SpinEdit SpinEdit4{1, 11, 11};   // "No:"
-    SpinEdit SpinEdit5{1, 11, 11};   // "No B:"
-    SpinEdit SpinEdit6{1, 99, 11};   // cycles of the roulette run
-    SpinEdit SpinEdit7{0, 100, 10};  // tournament-and-mutation steps per cycle
-    SpinEdit SpinEdit8{0, 100, 10};  // cycles of the tournament run
+    // The models of the controls; control_table.cpp names their components and captions.
+    SpinEdit SpinEdit1{0, 120, 20};                     // creation size
+    SpinEdit SpinEdit2{0, 100, 5};                      // crossovers of the ranked generation
+    SpinEdit SpinEdit3{0, 100, 10};                     // tournament-and-crossover steps per cycle
+    SpinEdit SpinEdit4{1, 11, 11};                      // the first of the selected pair
+    SpinEdit SpinEdit5{1, 11, 11};                      // the second of the selected pair
+    SpinEdit SpinEdit6{1, 99, 11};                      // cycles of the roulette run
+    SpinEdit SpinEdit7{0, 100, 10};                     // tournament-and-mutation steps per cycle
+    SpinEdit SpinEdit8{0, 100, 10};                     // cycles of the tournament run
     FloatSpinEdit FloatSpinEdit1{1.01, 10, 0.01, 1.1};  // evolutionary force
-    CheckBox CheckBox1;                                 // "Mut.,"
-    CheckBox CheckBox2;                                 // "Erase old generation"
-    CheckBox CheckBox3;                                 // "Elitismus"
+    CheckBox CheckBox1;                                 // mutate in the roulette run
+    CheckBox CheckBox2;                                 // the ranked generation erases the old
+    CheckBox CheckBox3;                                 // elitism
     TrackBar TrackBar1{100, 10, 77};                    // read by nothing but its own handler
     TrackBar TrackBar2{200, 50, 100};                   // intensity of mutation
     Label Label6{"0"};                                  // the population count
@@ -71,40 +70,50 @@ public:
     Generator random;
     RecordState record;
 
-    // Event handlers.
-    void FormClose();
-    void Button1Click();   // "New"
-    void Button2Click();   // "do_T"
-    void Button3Click();   // "Sort_it"
-    void Button4Click();   // "Crossover"
-    void Button5Click();   // "Mutate1"
-    void Button6Click();   // "Mutate2"
-    void Button7Click();   // "Best10"
-    void Button8Click();   // "do_Roulette"
-    void Button9Click();   // "A vs. B  tour. elimination"
-    void Button10Click();  // "Tournament4 + Crossover"
-    void Button11Click();  // "Random ..."
-    void Button12Click();  // "Tournament 2 && M"
-    void Button13Click();  // "A && B  crossover"
-    void Button14Click();  // "Mix_it"
-    void Button15Click();  // "A && B 2x cross."
-    void BitBtn1Click();   // the record file button
+    // The event handlers, by the file that defines them; control_table.cpp names the control
+    // behind each.
+    // form_population.cpp: making, ordering and thinning the population.
+    void Button1Click();   // a new random population
+    void Button3Click();   // sort by penalty
+    void Button7Click();   // keep the best
+    void Button14Click();  // shuffle
+    // form_variation.cpp: the selected pair, its crossovers and the two mutations.
+    void Button11Click();  // a random pair
+    void Button13Click();  // one child of the pair
+    void Button15Click();  // two children of the pair
+    void Button5Click();   // exchange two genes
+    void Button6Click();   // reverse the ring of genes
+    // form_selection.cpp: the tournaments and the ranked crossover generation.
+    void Button4Click();   // the ranked crossover generation
+    void Button9Click();   // the worse of the pair is removed
+    void Button10Click();  // two duels of four, winners crossed
+    void Button12Click();  // a duel of two, the loser mutated
+    // form_runs.cpp: the roulette and the tournament run.
+    void Button8Click();  // the roulette run
+    void Button2Click();  // the tournament run
+    // form_elitism.cpp: the elite slot and the track bars.
     void CheckBox3Change();
     void TrackBar1Change();
     void TrackBar2Change();
+    void SET_ELITISM();
+    void STOP_ELITISM();
+    // form_record.cpp: the record file.
+    void BitBtn1Click();  // open or close the record file
+    void FormClose();
+    // ga_unit1.cpp and here.
+    void ZOBRAZ_VSE();  // "show all": redraws the view, the count label and the selectors' bound
     void Shape1ChangeBounds() {}
     void SpinEdit4Change() {}
 
-    // Module procedures that reach the controls.
-    void ZOBRAZ_VSE();  // "show all": redraws the view, the count label and the selectors' bound
-    void SET_ELITISM();
-    void STOP_ELITISM();
-
 private:
-    // The two crossover buttons: the pair in "No:" and "No B:" when it names two individuals.
+    // form_variation.cpp
+    // The two crossover buttons: the selected pair when it names two individuals.
     bool selectedPair(std::int32_t& I, std::int32_t& J) const;
-    // The record of the individual "No:" names, or null for an index outside the store.
+    // The record of the individual SpinEdit4 names, or null for an index outside the store.
     T_SET* selectedForMutation();
+    // Button5Click or Button6Click, chosen by the intensity of mutation.
+    void mutateChosen(std::int32_t intensity);
+    // form_runs.cpp
     template <typename Run>
     void handingOverRecord(Run run);
     void rouletteRun();

@@ -17,6 +17,7 @@
 #include "model_spin_box.h"
 #include "population_image.h"
 #include "qt_dialogs.h"
+#include "runtime/errors.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/scripted_dialogs.h"
@@ -97,6 +98,23 @@ TEST_F(MainWindowTest, TypedAndSteppedValuesGoThroughTheModel) {
     EXPECT_EQ(form.TrackBar2.Position(), 19);
     EXPECT_EQ(ui.Label7->text(), "19");
     EXPECT_FALSE(ui.CheckBox1->isChecked());
+}
+
+// A spin box's change handler runs inside the same guard as a button's handler.
+TEST_F(MainWindowTest, SpinBoxHandlerErrorsReachTheErrorBox) {
+    auto& ui = window.ui();
+    int shown = 0;
+    setErrorBox([&](QWidget*, const QString&) {
+        ++shown;
+        return true;
+    });
+    form.SpinEdit4.OnChange = [] { throw InvalidOperationError(); };
+    ui.SpinEdit4->stepBy(-3);
+    ui.SpinEdit4->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(ui.SpinEdit4, "5");
+    QTest::keyClick(ui.SpinEdit4, Qt::Key_Return);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(form.SpinEdit4.Value(), 5);
 }
 
 TEST_F(MainWindowTest, EscapingErrorReachesTheErrorBox) {

@@ -4,10 +4,14 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
+#include "record/record_line.h"
 #include "runtime/errors.h"
 #include "support/file_size_limit.h"
 #include "support/fixtures.h"
+#include "window/control_table.h"
 
 namespace gasort::test {
 
@@ -78,43 +82,59 @@ void ActionFuzzer::act() {
     return closeWindow();
 }
 
+namespace {
+
+// The controls of one kind, in table order.
+std::vector<const Control*> controlsOf(ControlKind kind) {
+    std::vector<const Control*> found;
+    for (const Control& c : controlTable()) {
+        if (c.kind == kind) found.push_back(&c);
+    }
+    return found;
+}
+
+// How often a button is clicked against the others. Crossovers weigh more so that the store
+// often fills up; the record button has an action of its own.
+int clickWeight(std::string_view component) {
+    static const std::map<std::string_view, int> weights{
+        {"Button1", 6}, {"Button2", 2},  {"Button3", 2},  {"Button4", 8},   {"Button7", 2},
+        {"Button8", 2}, {"Button13", 6}, {"Button14", 2}, {"Button15", 10}, {"BitBtn1", 0},
+    };
+    const auto found = weights.find(component);
+    return found != weights.end() ? found->second : 3;
+}
+
+// The spin boxes that set how long the automatic runs take, kept small so that a million
+// actions finish.
+bool setsRunLength(std::string_view component) {
+    return component == "SpinEdit3" || component == "SpinEdit6" || component == "SpinEdit7" ||
+           component == "SpinEdit8";
+}
+
+}  // namespace
+
 void ActionFuzzer::clickButton() {
-    TForm1& f = *form_;
-    struct Button {
-        const char* name;
-        void (TForm1::*handler)();
-        int weight;
-    };
-    // Crossovers weigh more so that the store often fills up.
-    static const Button buttons[] = {
-        {"New", &TForm1::Button1Click, 6},        {"do_T", &TForm1::Button2Click, 2},
-        {"Sort_it", &TForm1::Button3Click, 2},    {"Crossover", &TForm1::Button4Click, 8},
-        {"Mutate1", &TForm1::Button5Click, 3},    {"Mutate2", &TForm1::Button6Click, 3},
-        {"Best10", &TForm1::Button7Click, 2},     {"do_Roulette", &TForm1::Button8Click, 2},
-        {"A vs. B", &TForm1::Button9Click, 3},    {"Tournament4", &TForm1::Button10Click, 3},
-        {"Random", &TForm1::Button11Click, 3},    {"Tournament2", &TForm1::Button12Click, 3},
-        {"A & B", &TForm1::Button13Click, 6},     {"Mix_it", &TForm1::Button14Click, 2},
-        {"A & B 2x", &TForm1::Button15Click, 10},
-    };
+    static const std::vector<const Control*> buttons = controlsOf(ControlKind::Button);
     int total = 0;
-    for (const Button& b : buttons) total += b.weight;
+    for (const Control* b : buttons) total += clickWeight(b->component);
     int at = static_cast<int>(below(static_cast<std::uint64_t>(total)));
-    for (const Button& b : buttons) {
-        if (at < b.weight) {
-            lastAction_ = std::string("click ") + b.name;
+    for (const Control* b : buttons) {
+        const int weight = clickWeight(b->component);
+        if (at < weight) {
+            lastAction_ = "click " + std::string(b->caption);
             count(lastAction_);
-            (f.*b.handler)();
+            (form_.get()->*b->handler)();
             return;
         }
-        at -= b.weight;
+        at -= weight;
     }
 }
 
-// A user clicking "A & B 2x cross." again and again, with a new pair each time: the store
-// fills up to its last records.
+// A user clicking the two-children crossover again and again, with a new random pair each
+// time: the store fills up to its last records.
 void ActionFuzzer::clickRepeatedly() {
     const auto times = 20 + below(120);
-    lastAction_ = "click A & B 2x, Random ... " + std::to_string(times) + " times";
+    lastAction_ = "click Button15, Button11 " + std::to_string(times) + " times";
     count("click repeatedly");
     for (std::uint64_t i = 0; i < times; ++i) {
         form_->Button15Click();
@@ -136,48 +156,56 @@ std::string ActionFuzzer::typedText() {
 }
 
 void ActionFuzzer::typeIntoSpinBox() {
-    TForm1& f = *form_;
-    SpinEdit* boxes[] = {&f.SpinEdit1, &f.SpinEdit2, &f.SpinEdit3, &f.SpinEdit4,
-                         &f.SpinEdit5, &f.SpinEdit6, &f.SpinEdit7, &f.SpinEdit8};
-    const auto which = below(8);
+    static const std::vector<const Control*> boxes = controlsOf(ControlKind::SpinBox);
+    const Control& box = *boxes[below(boxes.size())];
     std::string text = typedText();
-    // Short runs most of the time, so that a million actions finish.
-    if (which == 5 || which == 7) text = std::to_string(below(4));
-    if (which == 2 || which == 6) text = std::to_string(below(12));
-    lastAction_ = "type SpinEdit" + std::to_string(which + 1) + " '" + text + "'";
-    boxes[which]->userType(text);
+    // Cycles up to 3, steps per cycle up to 11.
+    if (setsRunLength(box.component)) {
+        const bool cycles = box.component == "SpinEdit6" || box.component == "SpinEdit8";
+        text = std::to_string(below(cycles ? 4 : 12));
+    }
+    lastAction_ = "type " + std::string(box.component) + " '" + text + "'";
+    box.modelIn<SpinEdit>(*form_)->userType(text);
 }
 
 void ActionFuzzer::stepSpinBox() {
-    TForm1& f = *form_;
-    SpinEdit* boxes[] = {&f.SpinEdit1, &f.SpinEdit2, &f.SpinEdit4, &f.SpinEdit5};
-    const auto which = below(4);
+    static const std::vector<const Control*> boxes = [] {
+        std::vector<const Control*> found = controlsOf(ControlKind::SpinBox);
+        std::erase_if(found, [](const Control* c) { return setsRunLength(c->component); });
+        return found;
+    }();
+    const Control& box = *boxes[below(boxes.size())];
     const std::int64_t steps = static_cast<std::int64_t>(below(7)) - 3;
-    lastAction_ = "step " + std::to_string(which) + " by " + std::to_string(steps);
-    boxes[which]->userStep(steps);
+    lastAction_ = "step " + std::string(box.component) + " by " + std::to_string(steps);
+    box.modelIn<SpinEdit>(*form_)->userStep(steps);
 }
 
 void ActionFuzzer::typeForce() {
+    static const std::vector<const Control*> boxes = controlsOf(ControlKind::DecimalSpinBox);
     static const char* forces[] = {"1.01", "1.1", "2", "10", "0.5", "abc", "1,5", "1e3", "3.333"};
+    const Control& box = *boxes[below(boxes.size())];
     const char* text = forces[below(9)];
-    lastAction_ = std::string("type force '") + text + "'";
-    form_->FloatSpinEdit1.userType(text, '.');
-    if (below(2) == 0) form_->FloatSpinEdit1.userStep(static_cast<int>(below(5)) - 2);
+    lastAction_ = "type " + std::string(box.component) + " '" + text + "'";
+    FloatSpinEdit& model = *box.modelIn<FloatSpinEdit>(*form_);
+    model.userType(text, '.');
+    if (below(2) == 0) model.userStep(static_cast<int>(below(5)) - 2);
 }
 
 void ActionFuzzer::toggleCheckBox() {
-    TForm1& f = *form_;
-    CheckBox* boxes[] = {&f.CheckBox1, &f.CheckBox2, &f.CheckBox3, &f.CheckBox3};
-    const auto which = below(4);
+    static const std::vector<const Control*> boxes = controlsOf(ControlKind::CheckBox);
+    // Every other toggle goes to elitism, the box with the most consequences.
+    const Control& box = below(2) == 0 ? *findComponent("CheckBox3") : *boxes[below(boxes.size())];
     const bool checked = below(2) == 0;
-    lastAction_ = "tick " + std::to_string(which) + (checked ? " on" : " off");
-    boxes[which]->setChecked(checked);
+    lastAction_ = (checked ? "tick " : "untick ") + std::string(box.component);
+    box.modelIn<CheckBox>(*form_)->setChecked(checked);
 }
 
 void ActionFuzzer::moveTrackBar() {
+    static const std::vector<const Control*> bars = controlsOf(ControlKind::TrackBar);
+    const Control& bar = *bars[below(bars.size())];
     const std::int64_t position = static_cast<std::int64_t>(below(260)) - 20;
-    lastAction_ = "move to " + std::to_string(position);
-    (below(2) == 0 ? form_->TrackBar1 : form_->TrackBar2).userMove(position);
+    lastAction_ = "move " + std::string(bar.component) + " to " + std::to_string(position);
+    bar.modelIn<TrackBar>(*form_)->userMove(position);
 }
 
 void ActionFuzzer::recordButton() {
@@ -232,17 +260,17 @@ std::string ActionFuzzer::checkRecordFile(const fs::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     const std::string text = s.str();
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) return "record file ends inside a line";
-        const std::string line = text.substr(start, end - start);
-        if (line.size() < 2 || line.compare(line.size() - 2, 2, ";0") != 0) {
-            return "record line without its closing field: " + line.substr(0, 60);
-        }
-        count("record: line checked");
-        start = end + 2;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', end + 1)) {
+        if (end == 0 || text[end - 1] != '\r') return "record line ends without CR LF";
     }
+    if (text.empty()) return {};
+    if (text.back() != '\n') return "record file ends inside a line";
+    std::istringstream lines(text);
+    std::vector<CycleRecord> cycles;
+    std::string error;
+    if (!readRecord(lines, cycles, error)) return "record file " + error;
+    tally_["record: line checked"] += cycles.size();
     return {};
 }
 

@@ -10,7 +10,6 @@
 #include "lab/batch.h"
 #include "lab/control_list.h"
 #include "lab/controls.h"
-#include "lab/record_reader.h"
 #include "lab/runner.h"
 #include "lab/script.h"
 #include "support/files.h"
@@ -156,22 +155,6 @@ TEST(ControlsListing, NamesEveryControlWithItsRangeAndStart) {
             EXPECT_TRUE(findControl("\"" + c.caption + "\"")) << c.caption;
         }
     }
-}
-
-TEST(RecordReader, RejectsMalformedLines) {
-    for (const char* bad : {"10;105.5;19;0.5;4;2;10;10;21;35\r\n",
-                            "10;105.5;19;0.5;5;2;10;10;21;35;0\r\n", "x;1;1;1;1;1;1;0\r\n", ""}) {
-        std::istringstream in(bad);
-        std::vector<CycleRecord> cycles;
-        std::string error;
-        EXPECT_FALSE(readRecord(in, cycles, error)) << bad;
-    }
-    std::istringstream good("10;105,5;19;0,540595752215109;4;2;10;10;21;35;0\r\n");
-    std::vector<CycleRecord> cycles;
-    std::string error;
-    ASSERT_TRUE(readRecord(good, cycles, error)) << error;
-    EXPECT_EQ(cycles[0].variance, 105.5);
-    EXPECT_EQ(cycles[0].bestCount, 2);
 }
 
 #ifdef GASORT_LAB

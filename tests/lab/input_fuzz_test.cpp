@@ -12,7 +12,7 @@
 
 #include "lab/arguments.h"
 #include "lab/chart_range.h"
-#include "lab/record_reader.h"
+#include "record/record_line.h"
 #include "lab/runner.h"
 #include "lab/script.h"
 #include "lab/visible_text.h"

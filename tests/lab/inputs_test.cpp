@@ -11,7 +11,7 @@
 
 #include "lab/arguments.h"
 #include "lab/chart_range.h"
-#include "lab/record_reader.h"
+#include "record/record_line.h"
 #include "lab/script.h"
 #include "support/files.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/fixtures.h"
 
 namespace gasort {
@@ -14,6 +16,9 @@ struct PenaltyCase {
     std::array<std::int32_t, 10> genes;
     std::int32_t E;
 };
+
+// Test lists and failure messages show a case by its name rather than its bytes.
+void PrintTo(const PenaltyCase& c, std::ostream* out) { *out << c.name; }
 
 class EvalE : public testing::TestWithParam<PenaltyCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "runtime/extended.h"
 
@@ -15,6 +16,9 @@ struct FloatCase {
     char separator;
     const char* text;
 };
+
+// Test lists and failure messages show a case by its name rather than its bytes.
+void PrintTo(const FloatCase& c, std::ostream* out) { *out << c.name; }
 
 class FloatText : public testing::TestWithParam<FloatCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <ostream>
 
 #include "window/check_box.h"
 #include "window/float_spin_edit.h"
@@ -17,6 +18,9 @@ struct SpinCase {
     std::function<void(SpinEdit&)> action;
     std::int32_t wantMin, wantMax, wantValue;
 };
+
+// Test lists and failure messages show a case by its name rather than its bytes.
+void PrintTo(const SpinCase& c, std::ostream* out) { *out << c.name; }
 
 class SpinEditRules : public testing::TestWithParam<SpinCase> {};
 

@@ -65,6 +65,9 @@ struct Best10Case {
     std::int32_t count;
 };
 
+// Test lists and failure messages show a case by its name rather than its bytes.
+void PrintTo(const Best10Case& c, std::ostream* out) { *out << c.name; }
+
 class Best10 : public FormTest, public testing::WithParamInterface<Best10Case> {};
 
 TEST_P(Best10, SortsAndCutsToTheCreationSize) {

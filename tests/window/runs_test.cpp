@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "record/record_line.h"
 #include "runtime/errors.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
@@ -180,7 +181,9 @@ TEST_F(Runs, TournamentRunDefaults) {
     const auto written = lines(closeRecord(path));
     EXPECT_EQ(written.size(), 10u);
     EXPECT_EQ(store().POCET, 20);
-    EXPECT_EQ(form.Label7.Caption(), written.back().substr(0, written.back().find(';')));
+    CycleRecord last;
+    ASSERT_EQ(readRecordLine(written.back(), last), "");
+    EXPECT_EQ(form.Label7.Caption(), std::to_string(last.best));
 }
 
 TEST_F(Runs, TournamentRunWithNoCyclesLeavesLabel7) {

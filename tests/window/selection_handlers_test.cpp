@@ -190,6 +190,9 @@ struct EraseCase {
     std::vector<std::int32_t> tags;  // 0: a child; children tagged by their slot below
 };
 
+// Test lists and failure messages show a case by its name rather than its bytes.
+void PrintTo(const EraseCase& c, std::ostream* out) { *out << c.name; }
+
 class CrossoverErase : public SelectionHandlers, public testing::WithParamInterface<EraseCase> {};
 
 TEST_P(CrossoverErase, LeavesTheChildrenAndTheWorstOld) {
