@@ -12,10 +12,10 @@
 
 #include "lab/arguments.h"
 #include "lab/chart_range.h"
-#include "record/record_line.h"
 #include "lab/runner.h"
 #include "lab/script.h"
 #include "lab/visible_text.h"
+#include "record/record_line.h"
 #include "support/files.h"
 
 namespace gasort {

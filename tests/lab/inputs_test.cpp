@@ -11,8 +11,8 @@
 
 #include "lab/arguments.h"
 #include "lab/chart_range.h"
-#include "record/record_line.h"
 #include "lab/script.h"
+#include "record/record_line.h"
 #include "support/files.h"
 
 namespace gasort {
