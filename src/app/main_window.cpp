@@ -13,6 +13,7 @@
 #include "bindings.h"
 #include "deferred_show.h"
 #include "error_box.h"
+#include "floppy_icon.h"
 #include "keyboard.h"
 #include "model_decimal_spin_box.h"
 #include "model_spin_box.h"
@@ -21,15 +22,12 @@
 #include "ui_ga_unit1.h"
 #include "window/control_table.h"
 
-// The resources live in a static library, so they are registered by hand, outside any namespace.
-static void initResources() { Q_INIT_RESOURCE(gasort); }
-
 namespace gasort {
 
 MainWindow::MainWindow(TForm1& form, QWidget* parent)
     : QWidget(parent), form_(form), ui_(std::make_unique<Ui::Form1>()), dialogs_(this) {
-    initResources();
     ui_->setupUi(this);
+    ui_->BitBtn1->setIcon(floppyIcon());
     move(239, 128);  // where the window was designed, not centred
     form_.setDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
     ui_->Image1->setView(&form_.view);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "window/canvas.h"
 #include "window/population_view.h"
@@ -50,14 +52,38 @@ private:
     // A piece of text on its box is drawn once per colour pair and then copied: the strip
     // shows few different texts (one digit genes, penalties up to 99) in few colours.
     const QImage& textImage(const std::string& text);
+    QImage drawText(const std::string& text) const;
 
+    struct TextKey {
+        std::uint64_t text;     // the characters and their count
+        std::uint64_t colours;  // font and brush
+        bool operator==(const TextKey&) const = default;
+    };
+    // Open addressing on a power-of-two table: a redraw looks up 275 texts, and the general
+    // map's hashing and bucket division cost more than the copies of their pixels.
+    class ShortTexts {
+    public:
+        const QImage* find(const TextKey& key) const;
+        const QImage& add(const TextKey& key, QImage image);
+        void clear();
+        std::size_t size() const { return images_.size(); }
+
+    private:
+        static constexpr int kBits = 13;  // twice the most texts kept
+        std::size_t slotOf(const TextKey& key) const;
+
+        std::vector<std::pair<TextKey, int>> slots_;  // -1: empty
+        std::vector<QImage> images_;
+    };
     const PopulationView* view_ = nullptr;
+    ShortTexts shortTextImages_;
     std::unordered_map<std::string, QImage> textImages_;
     std::int32_t brushCode_ = 0xFFFFFF;
     std::int32_t fontCode_ = 0;
     std::uint64_t renderedRedraw_ = 0;
     std::unique_ptr<QPainter> painter_;  // open while the view draws
     QImage picture_;
+    uchar* pixels_ = nullptr;  // the picture's pixels while the view draws at ratio 1
     QColor brush_{Qt::white};
     QColor font_{Qt::black};
 };

@@ -57,6 +57,16 @@ TEST_F(MainWindowTest, StartsWithTheDesignedValues) {
     EXPECT_EQ(ui.Button7->toolTip(), "Number of best ... see \"New\"");
 }
 
+// The record button shows the picture file of the resources, pixel for pixel.
+TEST_F(MainWindowTest, RecordButtonShowsTheFloppyPicture) {
+    auto& ui = window.ui();
+    EXPECT_EQ(ui.BitBtn1->iconSize(), QSize(16, 16));
+    const QImage file(GASORT_RESOURCES "/floppy.xpm");
+    ASSERT_FALSE(file.isNull());
+    const QImage shown = ui.BitBtn1->icon().pixmap(QSize(16, 16), 1.0).toImage();
+    EXPECT_EQ(shown.convertToFormat(file.format()), file);
+}
+
 TEST_F(MainWindowTest, ClickingNewFillsModelAndPicture) {
     auto& ui = window.ui();
     click(ui.Button1);
