@@ -32,11 +32,10 @@ Facts factsOf(TForm1& form, const ControlInfo& c) {
         }
         case ControlKind::DecimalSpinBox: {
             const FloatSpinEdit& box = *decimalSpinBox(form, c.component);
-            const auto shown = [&](double v) {
-                return FloatSpinEdit(box.MinValue(), box.MaxValue(), 0.01, v).text('.');
-            };
-            return {"decimal spin box", shown(box.MinValue()) + " to " + shown(box.MaxValue()),
-                    box.text('.'), "type " + name + " X.XX, step " + name + " +N|-N (by 0.01)"};
+            return {
+                "decimal spin box",
+                hundredthsText(box.MinValue(), '.') + " to " + hundredthsText(box.MaxValue(), '.'),
+                box.text('.'), "type " + name + " X.XX, step " + name + " +N|-N (by 0.01)"};
         }
         case ControlKind::CheckBox:
             return {"check box", "", checkBox(form, c.component).Checked() ? "ticked" : "unticked",

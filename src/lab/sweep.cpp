@@ -134,13 +134,9 @@ std::string checkValue(const Action& action, char decimalSeparator, TForm1& fres
         if (!box.userType(action.text, decimalSeparator) || typed < box.MinValue() ||
             typed > box.MaxValue() || std::abs(box.Value() - typed) > 1e-9) {
             return component + " cannot take " + action.text + " (a number with two decimals " +
-                   "at most, from " +
-                   FloatSpinEdit(box.MinValue(), box.MaxValue(), 0.01, box.MinValue())
-                       .text(decimalSeparator) +
-                   " to " +
-                   FloatSpinEdit(box.MinValue(), box.MaxValue(), 0.01, box.MaxValue())
-                       .text(decimalSeparator) +
-                   ", the decimal separator '" + std::string(1, decimalSeparator) + "')";
+                   "at most, from " + hundredthsText(box.MinValue(), decimalSeparator) + " to " +
+                   hundredthsText(box.MaxValue(), decimalSeparator) + ", the decimal separator '" +
+                   std::string(1, decimalSeparator) + "')";
         }
     } else if (action.kind == Action::Kind::Type) {
         const SpinEdit& box = spinBox(fresh, component);

@@ -84,8 +84,12 @@ void FloatSpinEdit::userStep(std::int64_t steps) {
 }
 
 std::string FloatSpinEdit::text(char decimalSeparator) const {
+    return hundredthsText(value_, decimalSeparator);
+}
+
+std::string hundredthsText(double value, char decimalSeparator) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value_);
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
     std::string shown(buffer);
     for (char& c : shown) {
         if (c == '.') c = decimalSeparator;

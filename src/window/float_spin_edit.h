@@ -40,6 +40,9 @@ private:
     double value_;
 };
 
+// A value with two decimals and the given separator, as a decimal spin box shows it.
+std::string hundredthsText(double value, char decimalSeparator);
+
 // The multiple of 0.01 nearest to `value` (ties away from zero), as the nearest double.
 double toHundredths(double value);
 

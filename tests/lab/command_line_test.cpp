@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "support/files.h"
+#include "support/grid_script.h"
 
 #ifdef GASORT_LAB
 namespace gasort {
@@ -15,15 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kScript =
-    "record run\n"
-    "type SpinEdit1 40\n"
-    "type FloatSpinEdit1 ${force}\n"
-    "click \"New\"\n"
-    "move TrackBar2 ${intensity}\n"
-    "type SpinEdit6 30\n"
-    "click \"do_Roulette\"\n"
-    "record run\n";
+constexpr const char* kScript = test::kGridScript;
 
 class CommandLine : public testing::Test {
 protected:

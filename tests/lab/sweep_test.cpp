@@ -13,23 +13,14 @@
 #include "lab/summary.h"
 #include "lab/sweep_table.h"
 #include "support/files.h"
+#include "support/grid_script.h"
 
 namespace gasort {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A short roulette run whose force and intensity come from placeholders.
-constexpr const char* kScript =
-    "# ${ignored} in a comment needs no values\n"
-    "record run\n"
-    "type SpinEdit1 40\n"
-    "type FloatSpinEdit1 ${force}\n"
-    "click \"New\"\n"
-    "move TrackBar2 ${intensity}\n"
-    "type SpinEdit6 30\n"
-    "click \"do_Roulette\"\n"
-    "record run\n";
+constexpr const char* kScript = test::kGridScript;
 
 Vary vary(const std::string& text) {
     Vary v;
