@@ -76,6 +76,13 @@ void TForm1::rouletteRun() {
 void TForm1::mutationPhase(std::int32_t K) {
     const std::int32_t P = TrackBar2.Position();
     const std::int64_t KK = mutationCount(P, K);
+    // Between two of the phase's redraws only the mutated record changes, so once the first
+    // has copied the store the others copy that record alone.
+    mutationPhase_ = MutationPhase::Started;
+    struct Ended {
+        MutationPhase& phase;
+        ~Ended() { phase = MutationPhase::Off; }
+    } ended{mutationPhase_};
     for (std::int64_t repeat = 0; repeat < KK; ++repeat) {
         // The bound leaves out both the best individual and the last one.
         SpinEdit4.setValue(random.Random(store.POCET - 2) + 2);

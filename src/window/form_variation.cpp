@@ -53,14 +53,14 @@ void TForm1::Button5Click() {
     T_SET* individual = selectedForMutation();
     if (individual == nullptr) return;
     mutateExchange(*individual, random);
-    ZOBRAZ_VSE();
+    redrawAfterMutation(SpinEdit4.Value());
 }
 
 void TForm1::Button6Click() {
     T_SET* individual = selectedForMutation();
     if (individual == nullptr) return;
     mutateRingReversal(*individual, random);
-    ZOBRAZ_VSE();
+    redrawAfterMutation(SpinEdit4.Value());
 }
 
 void TForm1::mutateChosen(std::int32_t intensity) {

@@ -21,6 +21,20 @@ TForm1::TForm1(std::uint32_t seed) : random(seed) {
 
 void TForm1::ZOBRAZ_VSE() {
     view.capture(store);
+    showRedrawn();
+}
+
+void TForm1::redrawAfterMutation(std::int32_t N) {
+    if (mutationPhase_ == MutationPhase::InStep) {
+        view.captureRecord(store, N);
+    } else {
+        view.capture(store);
+    }
+    if (mutationPhase_ != MutationPhase::Off) mutationPhase_ = MutationPhase::InStep;
+    showRedrawn();
+}
+
+void TForm1::showRedrawn() {
     char count[16];
     const auto end = std::to_chars(count, count + sizeof count, store.POCET).ptr;
     Label6.setCaption(std::string_view(count, static_cast<std::size_t>(end - count)));

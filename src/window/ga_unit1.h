@@ -113,6 +113,11 @@ private:
     T_SET* selectedForMutation();
     // Button5Click or Button6Click, chosen by the intensity of mutation.
     void mutateChosen(std::int32_t intensity);
+    // ZOBRAZ_VSE after the record in slot N was mutated: within a mutation phase whose view
+    // is in step, only that record is copied again (ga_unit1.cpp).
+    void redrawAfterMutation(std::int32_t N);
+    // ga_unit1.cpp: what a redraw shows besides the view.
+    void showRedrawn();
     // form_runs.cpp
     template <typename Run>
     void handingOverRecord(Run run);
@@ -124,6 +129,10 @@ private:
     void writeStatistics(const Penalties& penalties, const CycleStatistics& statistics,
                          std::int32_t K);
 
+    // Off outside mutationPhase; Started until its first redraw; InStep after it, when the
+    // view differs from the store at most in the record mutated since the last redraw.
+    enum class MutationPhase { Off, Started, InStep };
+    MutationPhase mutationPhase_ = MutationPhase::Off;
     RankDraws rankDraws_;  // of the crossover generation, kept per force
     SilentDialogs silentDialogs_;
     UserDialogs* dialogs_ = &silentDialogs_;

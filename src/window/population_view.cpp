@@ -1,6 +1,8 @@
 #include "window/population_view.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 #include <string>
 
 namespace gasort {
@@ -42,6 +44,32 @@ void PopulationView::capture(const Store& store) {
     }
     count_ = static_cast<std::size_t>(column - columns_.data());
     ++redraws_;
+}
+
+void PopulationView::captureRecord(const Store& store, std::int32_t slot) {
+    // The elite slot leads the columns while elitism is on; place I follows at I - 1 or I.
+    const std::int32_t shown = std::min(store.POCET, std::int32_t{view::kColumns});
+    if (slot == kEliteSlot) {
+        if (store.ELITISM) columns_[0].CO = *store.A[kEliteSlot];
+    } else if (slot >= 1 && slot <= shown) {
+        columns_[static_cast<std::size_t>(store.ELITISM ? slot : slot - 1)].CO = *store.A[slot];
+    }
+    ++redraws_;
+    assert(sameAsCaptureOf(store));
+}
+
+bool PopulationView::sameAsCaptureOf(const Store& store) const {
+    PopulationView full;
+    full.capture(store);
+    if (full.count_ != count_) return false;
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Column& kept = columns_[i];
+        const Column& fresh = full.columns_[i];
+        if (kept.KAM != fresh.KAM || std::memcmp(&kept.CO, &fresh.CO, sizeof(T_SET)) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void PopulationView::render(Canvas& canvas) const {

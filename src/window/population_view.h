@@ -44,6 +44,12 @@ public:
 
     // What ZOBRAZ_VSE sees of the store.
     void capture(const Store& store);
+    // The same redraw when the store changed only inside the record in slot `slot` since the
+    // previous capture (no pointer, count or elitism changed): only that record is copied
+    // again, if it is shown. A mutation phase redraws after each of its many mutations.
+    void captureRecord(const Store& store, std::int32_t slot);
+    // True when the kept columns are what a capture of the store would keep now.
+    bool sameAsCaptureOf(const Store& store) const;
     // The kept picture: SMAZAT, then ZOBRAZ for every kept column in order.
     void render(Canvas& canvas) const;
 

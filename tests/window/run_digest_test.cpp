@@ -50,11 +50,18 @@ struct Session {
 
 // One session: "New", the settings, a roulette run with a record file open, a "Crossover"
 // click at another force without erasing, "do_T" with its defaults. An error that escapes a click
-// is noted and the session goes on, as it does after OK in the window's error box.
-std::uint64_t runSession(const Session& s, const std::string& recordPath) {
+// is noted and the session goes on, as it does after OK in the window's error box. With
+// `staleRedraws`, every redraw is compared with a fresh copy of what the store shows then.
+std::uint64_t runSession(const Session& s, const std::string& recordPath,
+                         int* staleRedraws = nullptr) {
     TForm1 form;
     test::ScriptedDialogs dialogs;
     form.setDialogs(&dialogs);
+    if (staleRedraws != nullptr) {
+        form.onRedraw = [&form, staleRedraws] {
+            if (!form.view.sameAsCaptureOf(form.store)) ++*staleRedraws;
+        };
+    }
     Digest digest;
     const auto click = [&](auto handler) {
         try {
@@ -129,6 +136,16 @@ TEST_P(RunDigest, SessionEndsAsItAlwaysHas) {
     const Session& s = GetParam();
     EXPECT_EQ(runSession(s, (scratch.path / "run.csv").string()), s.expected)
         << std::hex << "0x" << runSession(s, (scratch.path / "again.csv").string());
+}
+
+// The mutation phase copies only the mutated record at its redraws; each redraw must still
+// keep exactly what a full copy would.
+TEST_P(RunDigest, EveryRedrawKeepsWhatTheStoreShowsThen) {
+    test::ScratchDir scratch;
+    int staleRedraws = 0;
+    EXPECT_EQ(runSession(GetParam(), (scratch.path / "run.csv").string(), &staleRedraws),
+              GetParam().expected);
+    EXPECT_EQ(staleRedraws, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, RunDigest, testing::ValuesIn(kSessions),
