@@ -1,13 +1,19 @@
 #include "population_image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QtMath>
 #include <algorithm>
 #include <cstring>
 
 namespace gasort {
 
-PopulationImage::PopulationImage(QWidget* parent) : QWidget(parent) {}
+PopulationImage::PopulationImage(QWidget* parent) : QWidget(parent) {
+    // paintEvent covers every pixel itself, so the window's background is not filled under
+    // the strip first at every paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 PopulationImage::~PopulationImage() = default;
 
@@ -178,11 +184,17 @@ void PopulationImage::textOut(int x, int y, const std::string& text) {
     }
 }
 
-void PopulationImage::paintEvent(QPaintEvent*) {
+void PopulationImage::paintEvent(QPaintEvent* event) {
     bringUpToDate();
-    if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    // Where the picture does not reach (before the first redraw, or after the window grew
+    // wider) the window's background shows.
+    QRegion background = event->region();
+    if (!picture_.isNull()) {
+        painter.drawImage(0, 0, picture_);
+        background -= QRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+    }
+    for (const QRect& rect : background) painter.fillRect(rect, palette().brush(QPalette::Window));
 }
 
 }  // namespace gasort

@@ -185,6 +185,32 @@ TEST_F(MainWindowTest, PictureFollowsTheLastRedrawOnly) {
     EXPECT_NE(ui.Image1->picture(), before);
 }
 
+// The strip paints every pixel of its place: the picture where it reaches, the window's
+// background before the first redraw and beside the picture once the window is wider.
+TEST_F(MainWindowTest, StripShowsThePictureOnTheWindowBackground) {
+    auto& ui = window.ui();
+    const QColor background = window.palette().color(QPalette::Window);
+    const auto shownStrip = [&] { return window.grab(ui.Image1->geometry()).toImage(); };
+    const auto onlyColour = [](const QImage& image, QRect area, QColor colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixelColor(x, y) != colour) return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(onlyColour(shownStrip(), QRect(0, 0, 639, 250), background));
+
+    click(ui.Button1);
+    ASSERT_EQ(ui.Image1->picture().width(), 639);  // made now, at the strip's width
+    window.resize(700, window.height());
+    const QImage strip = shownStrip();
+    ASSERT_EQ(strip.size(), QSize(700, 250));
+    EXPECT_EQ(strip.copy(0, 0, 639, 250).convertToFormat(QImage::Format_RGB32),
+              ui.Image1->picture());
+    EXPECT_TRUE(onlyColour(strip, QRect(639, 0, 61, 250), background));
+}
+
 TEST_F(MainWindowTest, FullDiskReachesTheErrorBoxAndStopsTheRun) {
     auto& ui = window.ui();
     test::ScratchDir scratch;
