@@ -1,6 +1,8 @@
 // Starts a window, writes the monotonic clock (nanoseconds) when its first paint is done and
-// ends at once. Built twice: as the program starts (its state, its font, the window of the
-// layout with every binding) and as a bare Qt Widgets window of the same size.
+// ends at once. Built three times: as the program starts (its state, its font, the window of
+// the layout with every binding), as a bare Qt Widgets window of the same size, and as that
+// bare window with one line of text in the program's font (what any text costs: the font
+// database, the font files, shaping and drawing glyphs).
 #include <unistd.h>
 
 #include <QApplication>
@@ -13,6 +15,10 @@
 #ifdef GASORT_FIRST_PAINT_PROGRAM
 #include "main_window.h"
 #include "window/ga_unit1.h"
+#endif
+#if defined(GASORT_FIRST_PAINT_PROGRAM) || defined(TEXT_FIRST_PAINT_PROGRAM)
+#include <QLabel>
+
 #include "window_font.h"
 #endif
 
@@ -50,6 +56,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     gasort::useDesignedFont();
     gasort::MainWindow window(form);
+#elif defined(TEXT_FIRST_PAINT_PROGRAM)
+    QApplication app(argc, argv);
+    gasort::useDesignedFont();
+    QWidget window;
+    window.resize(639, 422);
+    QLabel text(QStringLiteral("do_Roulette"), &window);
 #else
     QApplication app(argc, argv);
     QWidget window;

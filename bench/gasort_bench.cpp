@@ -361,32 +361,42 @@ Start startProgram(const char* path) {
 }
 
 // Start-up to the first painted window and peak memory, the program beside a bare Qt Widgets
-// window of the same size on the same platform (whatever QT_QPA_PLATFORM names; offscreen
-// when unset), alternating within every iteration. Wall-clock time.
+// window of the same size and beside that window showing one line of text, on the same
+// platform (whatever QT_QPA_PLATFORM names; offscreen when unset), alternating within every
+// iteration. Wall-clock time.
 void BM_StartUpVsBareWindow(benchmark::State& state) {
-    double programSeconds = 0;
-    double bareSeconds = 0;
-    double programMiB = 0;
-    double bareMiB = 0;
+    struct Side {
+        const char* name;
+        const char* path;
+        double seconds = 0;
+        double peakMiB = 0;
+    };
+    Side sides[] = {
+        {"bare", BARE_FIRST_PAINT}, {"text", TEXT_FIRST_PAINT}, {"gasort", GASORT_FIRST_PAINT}};
     for (auto _ : state) {
-        const Start bare = startProgram(BARE_FIRST_PAINT);
-        const Start program = startProgram(GASORT_FIRST_PAINT);
-        if (bare.seconds <= 0 || program.seconds <= 0) {
-            state.SkipWithError("a first-paint program failed");
-            break;
+        for (Side& side : sides) {
+            const Start start = startProgram(side.path);
+            if (start.seconds <= 0) {
+                state.SkipWithError("a first-paint program failed");
+                return;
+            }
+            side.seconds += start.seconds;
+            side.peakMiB = std::max(side.peakMiB, start.peakMiB);
         }
-        bareSeconds += bare.seconds;
-        programSeconds += program.seconds;
-        bareMiB = std::max(bareMiB, bare.peakMiB);
-        programMiB = std::max(programMiB, program.peakMiB);
     }
     const auto perIteration = benchmark::Counter::kAvgIterations;
-    state.counters["bare_ms"] = benchmark::Counter(bareSeconds * 1e3, perIteration);
-    state.counters["gasort_ms"] = benchmark::Counter(programSeconds * 1e3, perIteration);
-    state.counters["time_ratio"] = programSeconds / bareSeconds;
-    state.counters["bare_MiB"] = bareMiB;
-    state.counters["gasort_MiB"] = programMiB;
-    state.counters["rss_ratio"] = programMiB / bareMiB;
+    for (const Side& side : sides) {
+        state.counters[std::string(side.name) + "_ms"] =
+            benchmark::Counter(side.seconds * 1e3, perIteration);
+        state.counters[std::string(side.name) + "_MiB"] = side.peakMiB;
+    }
+    const Side& bare = sides[0];
+    const Side& text = sides[1];
+    const Side& program = sides[2];
+    state.counters["time_ratio"] = program.seconds / bare.seconds;
+    state.counters["rss_ratio"] = program.peakMiB / bare.peakMiB;
+    state.counters["time_vs_text"] = program.seconds / text.seconds;
+    state.counters["rss_vs_text"] = program.peakMiB / text.peakMiB;
 }
 BENCHMARK(BM_StartUpVsBareWindow)
     ->Unit(benchmark::kMillisecond)

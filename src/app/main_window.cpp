@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QSlider>
 #include <stdexcept>
 #include <string>
@@ -24,10 +26,27 @@
 
 namespace gasort {
 
+namespace {
+
+// The count label: 16 px, bold and navy. Set here rather than by a style sheet, whose parser
+// and style would cost a millisecond at every start for one label.
+void showCountLarge(QLabel* label) {
+    QFont font = label->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    label->setPalette(palette);
+}
+
+}  // namespace
+
 MainWindow::MainWindow(TForm1& form, QWidget* parent)
     : QWidget(parent), form_(form), ui_(std::make_unique<Ui::Form1>()), dialogs_(this) {
     ui_->setupUi(this);
     ui_->BitBtn1->setIcon(floppyIcon());
+    showCountLarge(ui_->Label6);
     move(239, 128);  // where the window was designed, not centred
     form_.setDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
     ui_->Image1->setView(&form_.view);
