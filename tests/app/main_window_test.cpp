@@ -45,6 +45,9 @@ TEST_F(MainWindowTest, StartsWithTheDesignedValues) {
     EXPECT_EQ(ui.SpinEdit4->value(), 11);
     EXPECT_EQ(ui.FloatSpinEdit1->text(), "1.10");
     EXPECT_EQ(ui.Label6->text(), "0");
+    EXPECT_EQ(ui.Label6->font().pixelSize(), 16);  // the count: large, bold and navy
+    EXPECT_TRUE(ui.Label6->font().bold());
+    EXPECT_EQ(ui.Label6->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
     EXPECT_EQ(ui.Label7->text(), "Label7");
     EXPECT_FALSE(ui.CheckBox1->isChecked());
     EXPECT_EQ(ui.TrackBar1->value(), 77);
