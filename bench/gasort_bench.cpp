@@ -23,7 +23,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -263,6 +265,13 @@ public:
 struct WindowSession {
     WindowSession() {
         window.show();
+        // Under X the window is exposed only once the server has answered.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+               waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
         QApplication::processEvents();
     }
     TForm1 form;
@@ -326,6 +335,23 @@ void BM_TournamentRunLargestWindow(benchmark::State& state) {
                      [](Ui::Form1& ui) -> QAbstractButton* { return ui.Button2; });
 }
 BENCHMARK(BM_TournamentRunLargestWindow)->Unit(benchmark::kMillisecond)->Apply(withSpread);
+
+// The least that a click which changes the strip adds in the shown window: the strip's
+// unchanged picture shown again (its copy into the window's backing store and Qt's paint
+// bookkeeping), with no handler, no redraw to draw and no other widget to bring up to date.
+void BM_StripRepaint(benchmark::State& state) {
+    WindowSession shown;
+    shown.form.SpinEdit1.setValue(120);
+    shown.form.Button1Click();
+    QApplication::processEvents();
+    PopulationImage* image = shown.window.ui().Image1;
+    PaintCounter paints;
+    image->installEventFilter(&paints);
+    for (auto _ : state) image->repaint();
+    image->removeEventFilter(&paints);
+    if (paints.paints < state.iterations()) state.SkipWithError("the strip was not painted");
+}
+BENCHMARK(BM_StripRepaint)->Unit(benchmark::kMicrosecond);
 
 // One start of a first-paint program: seconds from just before the start to the end of its
 // first paint, and its peak resident memory in MiB.
