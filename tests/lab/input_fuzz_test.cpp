@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <span>
 #include <sstream>
 
 #include "lab/arguments.h"
@@ -65,6 +66,14 @@ public:
             }
         }
         return text;
+    }
+
+    // Input number n of a run: every `randomEvery`-th is up to `randomSize` random bytes, the
+    // others a mutation of the seeds in turn.
+    std::string input(std::span<const std::string> seeds, std::uint64_t n,
+                      std::uint64_t randomEvery, std::uint64_t randomSize) {
+        if (n % randomEvery == randomEvery - 1) return randomBytes(below(randomSize));
+        return mutate(seeds[n % seeds.size()]);
     }
 
     std::string randomBytes(std::uint64_t n) {
@@ -129,8 +138,7 @@ TEST(InputFuzz, ScriptReader) {
     Mutator mutator(1);
     std::uint64_t done = 0, read = 0, replayed = 0;
     for (const Budget budget; budget.more(done); ++done) {
-        const std::string text = done % 10 == 9 ? mutator.randomBytes(mutator.below(300))
-                                                : mutator.mutate(seeds[done % 3]);
+        const std::string text = mutator.input(seeds, done, 10, 300);
         std::istringstream in(text);
         std::vector<Action> actions;
         std::string error;
@@ -168,8 +176,7 @@ TEST(InputFuzz, RecordReader) {
     Mutator mutator(2);
     std::uint64_t done = 0, read = 0, warned = 0;
     for (const Budget budget; budget.more(done); ++done) {
-        const std::string text = done % 10 == 9 ? mutator.randomBytes(mutator.below(300))
-                                                : mutator.mutate(seeds[done % 3]);
+        const std::string text = mutator.input(seeds, done, 10, 300);
         std::istringstream in(text);
         std::vector<CycleRecord> cycles;
         std::string error, warning;
@@ -193,8 +200,7 @@ TEST(InputFuzz, OptionValues) {
     const std::string seeds[] = {"4", "0-100", ".", ",", "4294967295", "1-4294967295"};
     std::uint64_t done = 0;
     for (const Budget budget; budget.more(done); ++done) {
-        const std::string text = done % 4 == 3 ? mutator.randomBytes(mutator.below(30))
-                                               : mutator.mutate(seeds[done % 6]);
+        const std::string text = mutator.input(seeds, done, 4, 30);
         std::string error;
         unsigned jobs = 0;
         std::uint32_t first = 0, last = 0;
