@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package gasort needs to build, test and run. Does nothing when all are
 # present; otherwise runs apt-get (through sudo when not root). With --packaging it adds the
-# tools that build and check the Debian package.
+# tools that build and check the Debian package; with --web those that build the browser
+# version and test it in headless Chromium.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,10 @@ packages=(
 )
 if [ "${1:-}" = "--packaging" ]; then
   packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils)
+fi
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli
+    chromium chromium-driver python3-selenium python3-pytest)
 fi
 
 missing=()

@@ -1,0 +1,45 @@
+// The strip's drawing surface for the core's canvas (web_canvas.cpp): the core draws in CSS
+// pixels, the canvas holds device pixels, so the picture stays sharp at any pixel ratio.
+
+export const STRIP_FONT = '11px "gasort window sans"';
+
+function css(rgb) {
+  return `#${rgb.toString(16).padStart(6, "0")}`;
+}
+
+export class Strip {
+  constructor(canvas, width, height) {
+    this.canvas = canvas;
+    this.width = width;
+    this.height = height;
+    this.context = null;
+  }
+
+  // Sizes the backing store for the current pixel ratio; the picture must be drawn again.
+  resize() {
+    const ratio = window.devicePixelRatio || 1;
+    this.canvas.width = Math.round(this.width * ratio);
+    this.canvas.height = Math.round(this.height * ratio);
+    this.context = this.canvas.getContext("2d", { alpha: true });
+    this.context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.context.font = STRIP_FONT;
+    this.context.textBaseline = "alphabetic";
+    const metrics = this.context.measureText("0");
+    this.ascent = Math.ceil(metrics.fontBoundingBoxAscent);
+    this.textHeight = this.ascent + Math.ceil(metrics.fontBoundingBoxDescent);
+  }
+
+  fill(left, top, right, bottom, rgb) {
+    this.context.fillStyle = css(rgb);
+    this.context.fillRect(left, top, right - left, bottom - top);
+  }
+
+  // Text on an opaque box of the brush colour, its top-left corner at (x, y).
+  text(x, y, text, fontRgb, brushRgb) {
+    const width = Math.round(this.context.measureText(text).width);
+    this.context.fillStyle = css(brushRgb);
+    this.context.fillRect(x, y, width, this.textHeight);
+    this.context.fillStyle = css(fontRgb);
+    this.context.fillText(text, x, y + this.ascent);
+  }
+}
