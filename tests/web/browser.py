@@ -139,16 +139,16 @@ class Browser:
     def caption(self, component):
         return self.script("return arguments[0].textContent", self.element(component))
 
-    def finished_downloads(self):
-        return sorted((p for p in self.downloads.iterdir() if not p.name.endswith(".crdownload")),
-                      key=lambda p: p.stat().st_mtime_ns)
-
-    def wait_download(self, count):
-        """The download that makes `count` finished ones."""
+    def take_download(self):
+        """The next finished download as (file name, bytes); the file is taken away, so that
+        a later download of the same name is seen as new."""
         def finished():
-            files = self.finished_downloads()
-            return files[count - 1] if len(files) >= count else None
-        return self.wait(finished, f"download number {count}", 30)
+            return next((p for p in self.downloads.iterdir()
+                         if not p.name.endswith(".crdownload")), None)
+        path = self.wait(finished, "a download", 30)
+        data = path.read_bytes()
+        path.unlink()
+        return path.name, data
 
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))

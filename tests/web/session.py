@@ -94,7 +94,6 @@ class PageSession:
         self.browser = browser
         self.output = []
         self.records = {}  # download name -> bytes, the last one saved under each name
-        self.downloads = 0
         self.lab_dumps = []
 
     def component(self, name):
@@ -139,6 +138,7 @@ class PageSession:
             self.answer_dialogs(self.browser.click("BitBtn1"), record_name=name)
         elif verb == "close":
             self.close_record()
+            return
         elif verb == "dump":
             self.output.extend(self.dump())
         else:
@@ -154,17 +154,8 @@ class PageSession:
             self.take_download()
 
     def take_download(self):
-        self.downloads += 1
-        path = self.browser.wait_download(self.downloads)
-        self.records[self.saved_name(path.name)] = path.read_bytes()
-
-    @staticmethod
-    def saved_name(name):
-        # A browser saves a second file of the same name as "name (1).csv".
-        stem, dot, extension = name.rpartition(".")
-        if stem.endswith(")") and " (" in stem:
-            stem = stem[: stem.rindex(" (")]
-        return f"{stem}{dot}{extension}"
+        name, data = self.browser.take_download()
+        self.records[name] = data
 
     def dump(self):
         expected = self.lab_dumps.pop(0)
