@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize bench clean format-check package \
+.PHONY: deps configure build run test test-sanitize bench clean format-check package rank-tables \
   package-check install-check
 
 deps:
@@ -39,13 +39,18 @@ bench: deps
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
 	build-release/bench/gasort_bench
 
+# Regenerates the rank draw's tables from the x87 arithmetic (x86-64 only).
+rank-tables: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target generate_rank_tables
+	$(BUILD)/tools/generate_rank_tables src/evolution/rank_table_data.cpp
+
 clean:
 	rm -rf $(BUILD) build-release build-sanitize
 
 # The formatting rule of .clang-format holds for every source file.
 format-check: deps
 	@git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
-	  'packaging/*.cpp' | xargs clang-format --dry-run --Werror
+	  'packaging/*.cpp' 'tools/*.cpp' 'tools/*.h' | xargs clang-format --dry-run --Werror
 
 # The Debian package of gasort and gasort-lab (build/gasort_<version>_<arch>.deb).
 package: build
