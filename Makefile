@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize bench clean format-check package rank-tables \
+.PHONY: deps configure build run test test-sanitize test-arm64 bench clean format-check package rank-tables \
   package-check install-check
 
 deps:
@@ -32,7 +32,17 @@ test-sanitize: deps
 	  -DGASORT_APP=OFF -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && GASORT_FUZZ_ACTIONS=$(FUZZ_ACTIONS) GASORT_INPUT_FUZZ=$(INPUT_FUZZ) \
-	  ctest --output-on-failure -j $(JOBS)
+	  GASORT_X87_SAMPLES=20000 GASORT_X87_SPAN=20 ctest --output-on-failure -j $(JOBS)
+
+# gacore, its tests and gasort-lab cross-built for arm64 and run under qemu; the examples replay
+# through the lab exactly as on x86-64.
+test-arm64:
+	@scripts/install-deps.sh --arm64
+	@cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGASORT_APP=OFF -DGASORT_BENCH=OFF \
+	  -DGASORT_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-arm64 -j $(JOBS)
+	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -45,7 +55,7 @@ rank-tables: configure
 	$(BUILD)/tools/generate_rank_tables src/evolution/rank_table_data.cpp
 
 clean:
-	rm -rf $(BUILD) build-release build-sanitize
+	rm -rf $(BUILD) build-release build-sanitize build-arm64
 
 # The formatting rule of .clang-format holds for every source file.
 format-check: deps
