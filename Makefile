@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize test-arm64 bench clean format-check package rank-tables \
+.PHONY: deps configure build run test test-sanitize test-arm64 test-wasm bench clean format-check package rank-tables \
   package-check install-check
 
 deps:
@@ -44,6 +44,19 @@ test-arm64:
 	@cmake --build build-arm64 -j $(JOBS)
 	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
 
+# gacore and the lab built for WebAssembly with emscripten and run under node: the core and lab
+# tests (those of system faults node cannot cause skip, batches need threads) and the examples.
+WASM_ENV = NODE_PATH=/usr/share/nodejs
+NODE = node --no-experimental-fetch
+test-wasm:
+	@scripts/install-deps.sh --wasm
+	@$(WASM_ENV) emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DGASORT_APP=OFF \
+	  -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
+	@$(WASM_ENV) cmake --build build-wasm -j $(JOBS) --target gacore_tests galab_tests
+	cd build-wasm/tests && $(NODE) gacore_tests.js --gtest_brief=1
+	cd build-wasm/tests && $(NODE) galab_tests.js --gtest_brief=1 \
+	  --gtest_filter=-InTempDir.BatchIsDeterministicAndIndependentOfThreads:InScratch.TheFirstPointReproducesTheBatchOfItsSettings:InScratch.ShardsMergeIntoTheUnshardedRun
+
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
@@ -55,7 +68,7 @@ rank-tables: configure
 	$(BUILD)/tools/generate_rank_tables src/evolution/rank_table_data.cpp
 
 clean:
-	rm -rf $(BUILD) build-release build-sanitize build-arm64
+	rm -rf $(BUILD) build-release build-sanitize build-arm64 build-wasm
 
 # The formatting rule of .clang-format holds for every source file.
 format-check: deps

@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace gasort {
 
@@ -86,7 +88,8 @@ Extended::Extended(double value) {
     if (std::isinf(value)) {
         kind_ = Kind::Infinite;
     } else if (value != 0) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        std::uint64_t bits = 0;  // std::bit_cast is missing from some standard libraries
+        std::memcpy(&bits, &value, sizeof bits);
         const auto field = static_cast<std::int64_t>((bits >> 52) & 0x7FF);
         std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
         // A normal double is 1.fraction x 2^(field - 1023), a subnormal 0.fraction x 2^-1022.
