@@ -10,7 +10,7 @@
 // page/dialogs.js. The name comes back in memory the caller frees, or null when cancelled.
 EM_ASYNC_JS(char*, web_ask_record_name, (), {
     const name = await Module.dialogs.askRecordName();
-    return name == = null ? 0 : allocateUTF8(name);
+    return name == null ? 0 : allocateUTF8(name);
 });
 EM_ASYNC_JS(void, web_show_message, (const char* text),
             { await Module.dialogs.showMessage(UTF8ToString(text)); });

@@ -1,8 +1,8 @@
 """The browser tests: the built site served on 127.0.0.1, headless Chromium driven through
 the page, and the native gasort-lab as the reference for the same actions."""
+import contextlib
 import functools
 import http.server
-import os
 import pathlib
 import shutil
 import socketserver
@@ -37,18 +37,27 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
 
 
+@contextlib.contextmanager
+def serve(site):
+    """Serves the site on 127.0.0.1 at a free port; yields its address."""
+    handler = functools.partial(QuietHandler, directory=str(site))
+    server = Server(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
 @pytest.fixture(scope="session")
 def site_url(request):
     site = pathlib.Path(request.config.getoption("--site")).resolve()
     if not (site / "index.html").is_file():
         pytest.exit(f"no site in {site}: run make web first", returncode=2)
-    handler = functools.partial(QuietHandler, directory=str(site))
-    server = Server(("127.0.0.1", 0), handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    yield f"http://127.0.0.1:{server.server_address[1]}/"
-    server.shutdown()
-    server.server_close()
+    with serve(site) as url:
+        yield url
 
 
 @pytest.fixture

@@ -109,6 +109,7 @@ async function main() {
     },
   };
   document.body.classList.add("ready");
+  performance.mark("gasort-ready");
 }
 
 main().catch((error) => {

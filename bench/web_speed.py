@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The browser version beside the native core, in one run: the roulette run at 120
+individuals (99 cycles, "Mut.," at intensity 100) clicked in the page, as CPU time of the
+page's thread in headless Chromium, against the same run in the native headless core
+(gasort_bench's BM_RouletteRun); the page's first paint and readiness after navigation on
+127.0.0.1; the bytes the first visit transfers, and the largest file.
+
+Usage: web_speed.py SITE_DIR GASORT_BENCH [REPETITIONS]"""
+import json
+import pathlib
+import statistics
+import subprocess
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
+from browser import Browser  # noqa: E402
+from conftest import serve  # noqa: E402
+
+
+LOAD_FIGURES = """
+const paint = Object.fromEntries(performance.getEntriesByType('paint')
+  .map(e => [e.name, e.startTime]));
+const ready = performance.getEntriesByName('gasort-ready')[0].startTime;
+const files = [...performance.getEntriesByType('navigation'),
+               ...performance.getEntriesByType('resource')]
+  .map(e => [new URL(e.name).pathname, e.transferSize]);
+return { firstPaint: paint['first-paint'], firstContentfulPaint: paint['first-contentful-paint'],
+         ready, files };
+"""
+
+
+def native_runs(bench, repetitions):
+    out = subprocess.run([bench, "--benchmark_filter=^BM_RouletteRun$",
+                          f"--benchmark_repetitions={repetitions}", "--benchmark_format=json"],
+                         capture_output=True, text=True, check=True).stdout
+    runs = [b for b in json.loads(out)["benchmarks"] if b.get("run_type") == "iteration"]
+    return [b["cpu_time"] for b in runs]  # milliseconds per run
+
+
+def page_run(browser):
+    """A fresh program (the page reloaded), prepared as BM_RouletteRun prepares the form."""
+    browser.load()
+    figures = browser.script(LOAD_FIGURES)
+    browser.type("SpinEdit1", "120")
+    browser.click("Button1")
+    browser.move("TrackBar2", 101)
+    browser.move("TrackBar2", 100)  # ticks "Mut.," at intensity 100
+    browser.type("SpinEdit6", "99")
+    assert browser.element("CheckBox1").is_selected()
+    before = browser.metric("ThreadTime")
+    browser.click("Button8")
+    after = browser.metric("ThreadTime")
+    assert browser.caption("Label6") == "120"
+    return (after - before) * 1000, figures
+
+
+def summary(values, unit):
+    return (f"min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}, "
+            f"max {max(values):.1f} {unit}")
+
+
+def main():
+    site, bench = sys.argv[1:3]
+    repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    with serve(site) as url:
+        browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US")
+        first = browser.script(LOAD_FIGURES)
+        browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+        native, page, paints, readies = [], [], [first["firstContentfulPaint"]], [first["ready"]]
+        try:
+            for _ in range(repetitions):
+                native += native_runs(bench, 1)
+                took, figures = page_run(browser)
+                page.append(took)
+                paints.append(figures["firstContentfulPaint"])
+                readies.append(figures["ready"])
+        finally:
+            browser.quit()
+    print(f"roulette run, 120 individuals, 99 cycles ({repetitions} runs each, interleaved)")
+    print(f"  native core (gasort_bench, CPU): {summary(native, 'ms')}")
+    print(f"  page (Chromium, page thread CPU): {summary(page, 'ms')}")
+    ratios = [p / n for p, n in zip(page, native)]
+    print(f"  page / native: min {min(ratios):.2f}, median {statistics.median(ratios):.2f}, "
+          f"max {max(ratios):.2f}")
+    print(f"first contentful paint after navigation (first visit, then reloads): "
+          f"first visit {paints[0]:.0f} ms; all {summary(paints, 'ms')}")
+    print(f"window ready (controls and core) after navigation: first visit {readies[0]:.0f} ms; "
+          f"all {summary(readies, 'ms')}")
+    # The first visit of a fresh browser profile transfers everything.
+    files = sorted(first["files"], key=lambda item: -item[1])
+    total = sum(size for _, size in files)
+    print(f"transferred on the first visit: {total} bytes in {len(files)} files; largest: " +
+          ", ".join(f"{name} {size}" for name, size in files[:3]))
+    site_bytes = sum(p.stat().st_size for p in pathlib.Path(site).rglob("*") if p.is_file())
+    print(f"site on disk: {site_bytes} bytes")
+
+
+if __name__ == "__main__":
+    main()
