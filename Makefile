@@ -6,7 +6,7 @@ WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build run test test-sanitize test-arm64 test-wasm bench clean format-check package rank-tables \
-  package-check install-check web web-run test-web
+  package-check install-check web web-run test-web bench-web
 
 deps:
 	@scripts/install-deps.sh
@@ -86,6 +86,13 @@ web:
 web-run: web
 	@echo "gasort in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The browser version beside the native core in one run: the roulette run's CPU time, the
+# first paint and the bytes a first visit transfers.
+bench-web: web
+	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j $(JOBS) --target gasort_bench
+	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench
 
 # The site in headless Chromium, driven through the page, against the native gasort-lab.
 test-web: web configure

@@ -11,6 +11,7 @@ import pathlib
 import statistics
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
 from browser import Browser  # noqa: E402
@@ -37,21 +38,41 @@ def native_runs(bench, repetitions):
     return [b["cpu_time"] for b in runs]  # milliseconds per run
 
 
-def page_run(browser):
-    """A fresh program (the page reloaded), prepared as BM_RouletteRun prepares the form."""
+SETTLE = 1.0  # seconds the page is left alone after a click
+
+
+def thread_time_of_click(browser, component):
+    """CPU time of the page's thread in the second after a click on the element, which is
+    not touched meanwhile (asking the page whether it is done costs its thread time too)."""
+    before = browser.metric("ThreadTime")
+    browser.element(component).click()
+    time.sleep(SETTLE)
+    after = browser.metric("ThreadTime")
+    assert browser.settled() is None
+    return (after - before) * 1000
+
+
+def clicked_run(browser):
+    """The CPU time a click on "do_Roulette" costs the page's thread, in milliseconds: the
+    run, showing the controls and drawing the strip; less that of a click on the strip (which
+    does nothing) in the same second."""
+    browser.click("Button1")
+    browser.type("SpinEdit6", "99")
+    took = thread_time_of_click(browser, "Button8")
+    assert browser.caption("Label6") == "120"
+    return took - thread_time_of_click(browser, "Image1")
+
+
+def page_runs(browser):
+    """A fresh program (the page reloaded), prepared as BM_RouletteRun prepares the form: its
+    first run, then a second run of the same size after "New"."""
     browser.load()
     figures = browser.script(LOAD_FIGURES)
     browser.type("SpinEdit1", "120")
-    browser.click("Button1")
     browser.move("TrackBar2", 101)
     browser.move("TrackBar2", 100)  # ticks "Mut.," at intensity 100
-    browser.type("SpinEdit6", "99")
     assert browser.element("CheckBox1").is_selected()
-    before = browser.metric("ThreadTime")
-    browser.click("Button8")
-    after = browser.metric("ThreadTime")
-    assert browser.caption("Label6") == "120"
-    return (after - before) * 1000, figures
+    return clicked_run(browser), clicked_run(browser), figures
 
 
 def summary(values, unit):
@@ -66,22 +87,25 @@ def main():
         browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US")
         first = browser.script(LOAD_FIGURES)
         browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
-        native, page, paints, readies = [], [], [first["firstContentfulPaint"]], [first["ready"]]
+        native, cold, warm = [], [], []
+        paints, readies = [first["firstContentfulPaint"]], [first["ready"]]
         try:
             for _ in range(repetitions):
                 native += native_runs(bench, 1)
-                took, figures = page_run(browser)
-                page.append(took)
-                paints.append(figures["firstContentfulPaint"])
+                first_run, second_run, figures = page_runs(browser)
+                cold.append(first_run)
+                warm.append(second_run)
+                paints.append(figures["firstContentfulPaint"] or figures["firstPaint"])
                 readies.append(figures["ready"])
         finally:
             browser.quit()
     print(f"roulette run, 120 individuals, 99 cycles ({repetitions} runs each, interleaved)")
     print(f"  native core (gasort_bench, CPU): {summary(native, 'ms')}")
-    print(f"  page (Chromium, page thread CPU): {summary(page, 'ms')}")
-    ratios = [p / n for p, n in zip(page, native)]
-    print(f"  page / native: min {min(ratios):.2f}, median {statistics.median(ratios):.2f}, "
-          f"max {max(ratios):.2f}")
+    for name, page in (("first run after loading", cold), ("second run, same page", warm)):
+        ratios = [p / n for p, n in zip(page, native)]
+        print(f"  page, {name} (Chromium, page thread CPU): {summary(page, 'ms')}; "
+              f"page / native: min {min(ratios):.2f}, median {statistics.median(ratios):.2f}, "
+              f"max {max(ratios):.2f}")
     print(f"first contentful paint after navigation (first visit, then reloads): "
           f"first visit {paints[0]:.0f} ms; all {summary(paints, 'ms')}")
     print(f"window ready (controls and core) after navigation: first visit {readies[0]:.0f} ms; "

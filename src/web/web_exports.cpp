@@ -9,6 +9,7 @@
 #include <string>
 
 #include "record_name.h"
+#include "warm_up.h"
 #include "web_program.h"
 #include "window/control_table.h"
 
@@ -133,5 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_record_download_name() {
 }
 
 EMSCRIPTEN_KEEPALIVE void gasort_last_words() { program->lastWords(); }
+
+EMSCRIPTEN_KEEPALIVE void gasort_warm_up() { gasort::web::warmUp(); }
 
 }  // extern "C"

@@ -21,6 +21,7 @@ export class Core {
     this.recordPath = call("gasort_record_path", "string", []);
     this.recordDownloadName = call("gasort_record_download_name", "string", []);
     this.lastWords = call("gasort_last_words", null, []);
+    this.warmUp = call("gasort_warm_up", null, []);
   }
 
   // A click may open a dialog, so it answers with a promise.

@@ -18,6 +18,18 @@ function decimalSeparator() {
   return separator.length === 1 && separator.charCodeAt(0) < 128 ? separator : ".";
 }
 
+// Centres the window on whole device pixels: at a half pixel its lines, text and strip blur.
+function centre(container, size) {
+  const place = () => {
+    const ratio = window.devicePixelRatio || 1;
+    const snap = (value) => Math.max(0, Math.floor(value * ratio) / ratio);
+    container.style.left = `${snap((document.documentElement.clientWidth - size.width) / 2)}px`;
+    container.style.top = `${snap((document.documentElement.clientHeight - size.height) / 2)}px`;
+  };
+  place();
+  window.addEventListener("resize", place);
+}
+
 function showStopped(text, recordLink) {
   document.getElementById("Form1").inert = true;
   const notice = document.getElementById("stopped");
@@ -34,6 +46,7 @@ async function main() {
   const container = document.getElementById("Form1");
   const window_ = buildWindow(layout, container);
   document.title = window_.title;
+  centre(container, window_.size);
   container.setAttribute("aria-label", window_.title);
 
   const image = window_.widgets.get("Image1");
@@ -92,11 +105,21 @@ async function main() {
         strip.resize();
         core.drawStrip(1);
         watchRatio();
+  // The core's code is compiled and optimised on a scratch form once the window shows, so
+  // that the user's first run is as quick as the next; in the queue, so no action overlaps it.
+  queue = queue.then(() => new Promise((resolve) => setTimeout(resolve, 0))).then(() => {
+    if (!stopped) core.warmUp();
+  });
       },
       { once: true },
     );
   };
   watchRatio();
+  // The core's code is compiled and optimised on a scratch form once the window shows, so
+  // that the user's first run is as quick as the next; in the queue, so no action overlaps it.
+  queue = queue.then(() => new Promise((resolve) => setTimeout(resolve, 0))).then(() => {
+    if (!stopped) core.warmUp();
+  });
   // Tests and users' own scripts can wait for the page: busy while an action runs or waits
   // for a dialog's answer.
   window.gasort = {

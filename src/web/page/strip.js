@@ -13,17 +13,17 @@ export class Strip {
     this.width = width;
     this.height = height;
     this.context = null;
+    this.widths = new Map();
   }
 
   // Sizes the backing store for the current pixel ratio; the picture must be drawn again.
   resize() {
-    const ratio = window.devicePixelRatio || 1;
-    this.canvas.width = Math.round(this.width * ratio);
-    this.canvas.height = Math.round(this.height * ratio);
+    this.ratio = window.devicePixelRatio || 1;
+    this.canvas.width = Math.round(this.width * this.ratio);
+    this.canvas.height = Math.round(this.height * this.ratio);
     this.context = this.canvas.getContext("2d", { alpha: true });
-    this.context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
     this.context.font = STRIP_FONT;
-    this.context.textBaseline = "alphabetic";
     const metrics = this.context.measureText("0");
     this.ascent = Math.ceil(metrics.fontBoundingBoxAscent);
     this.textHeight = this.ascent + Math.ceil(metrics.fontBoundingBoxDescent);
@@ -34,12 +34,18 @@ export class Strip {
     this.context.fillRect(left, top, right - left, bottom - top);
   }
 
-  // Text on an opaque box of the brush colour, its top-left corner at (x, y).
+  // Text on an opaque box of the brush colour, its top-left corner at (x, y). A redraw writes
+  // 275 short texts of few kinds: their widths are measured once.
   text(x, y, text, fontRgb, brushRgb) {
-    const width = Math.round(this.context.measureText(text).width);
-    this.context.fillStyle = css(brushRgb);
-    this.context.fillRect(x, y, width, this.textHeight);
-    this.context.fillStyle = css(fontRgb);
-    this.context.fillText(text, x, y + this.ascent);
+    let width = this.widths.get(text);
+    if (width === undefined) {
+      width = Math.max(1, Math.round(this.context.measureText(text).width));
+      this.widths.set(text, width);
+    }
+    const context = this.context;
+    context.fillStyle = css(brushRgb);
+    context.fillRect(x, y, width, this.textHeight);
+    context.fillStyle = css(fontRgb);
+    context.fillText(text, x, y + this.ascent);
   }
 }
