@@ -17,12 +17,12 @@ TIMEOUT = 60.0
 
 
 class Browser:
-    def __init__(self, url, downloads, language):
+    def __init__(self, url, downloads, language, scale=1):
         self.downloads = pathlib.Path(downloads)
         self.downloads.mkdir(parents=True, exist_ok=True)
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for flag in CHROMIUM_FLAGS + [f"--lang={language}",
+        for flag in CHROMIUM_FLAGS + [f"--lang={language}", f"--force-device-scale-factor={scale}",
                                       f"--user-data-dir={tempfile.mkdtemp(prefix='chromium-')}"]:
             options.add_argument(flag)
         options.add_experimental_option("prefs", {

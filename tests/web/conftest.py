@@ -62,11 +62,11 @@ def site_url(request):
 
 @pytest.fixture
 def open_page(site_url, tmp_path):
-    """Opens the site in a fresh headless Chromium: open_page(language="en-US")."""
+    """Opens the site in a fresh headless Chromium: open_page(language="en-US", scale=1)."""
     browsers = []
 
-    def opened(language="en-US"):
-        browser = Browser(site_url, tmp_path / f"downloads-{len(browsers)}", language)
+    def opened(language="en-US", scale=1):
+        browser = Browser(site_url, tmp_path / f"downloads-{len(browsers)}", language, scale)
         browsers.append(browser)
         return browser
 

@@ -97,3 +97,13 @@ def test_window_is_built_from_the_layout_file(open_page, shots):
     by_tab = sorted((s["tab"], name) for name, s in page["result"].items() if s["tab"] > 0)
     assert [name for _, name in by_tab] == tabs
     assert all(s["tab"] < 0 for name, s in page["result"].items() if name not in tabs)
+
+
+def test_strip_is_drawn_at_the_device_pixel_ratio(open_page, shots):
+    browser = open_page(scale=2)
+    assert browser.click("Button1") is None
+    canvas = browser.element("Image1")
+    assert browser.script("return devicePixelRatio") == 2
+    assert (canvas.get_attribute("width"), canvas.get_attribute("height")) == ("1278", "500")
+    assert (canvas.size["width"], canvas.size["height"]) == (639, 250)
+    browser.screenshot(shots / "scale-2.png")
