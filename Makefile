@@ -80,7 +80,7 @@ web:
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DGASORT_APP=OFF \
 	  -DGASORT_BENCH=OFF -DBUILD_TESTING=OFF -DGASORT_WEB=ON -DGASORT_WERROR=$(WERROR) \
 	  -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_site
 
 # Serves the site on this machine only.
 web-run: web

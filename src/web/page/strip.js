@@ -3,8 +3,15 @@
 
 export const STRIP_FONT = '11px "gasort window sans"';
 
+const cssColours = new Map();
+
 function css(rgb) {
-  return `#${rgb.toString(16).padStart(6, "0")}`;
+  let colour = cssColours.get(rgb);
+  if (colour === undefined) {
+    colour = `#${rgb.toString(16).padStart(6, "0")}`;
+    cssColours.set(rgb, colour);
+  }
+  return colour;
 }
 
 export class Strip {
@@ -14,6 +21,7 @@ export class Strip {
     this.height = height;
     this.context = null;
     this.widths = new Map();
+    this.style = null;
   }
 
   // Sizes the backing store for the current pixel ratio; the picture must be drawn again.
@@ -24,13 +32,22 @@ export class Strip {
     this.context = this.canvas.getContext("2d", { alpha: true });
     this.context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
     this.context.font = STRIP_FONT;
+    this.style = null;
     const metrics = this.context.measureText("0");
     this.ascent = Math.ceil(metrics.fontBoundingBoxAscent);
     this.textHeight = this.ascent + Math.ceil(metrics.fontBoundingBoxDescent);
   }
 
+  // A canvas reads the colour's text at every assignment: only a new colour is assigned.
+  colour(rgb) {
+    if (this.style !== rgb) {
+      this.context.fillStyle = css(rgb);
+      this.style = rgb;
+    }
+  }
+
   fill(left, top, right, bottom, rgb) {
-    this.context.fillStyle = css(rgb);
+    this.colour(rgb);
     this.context.fillRect(left, top, right - left, bottom - top);
   }
 
@@ -42,10 +59,9 @@ export class Strip {
       width = Math.max(1, Math.round(this.context.measureText(text).width));
       this.widths.set(text, width);
     }
-    const context = this.context;
-    context.fillStyle = css(brushRgb);
-    context.fillRect(x, y, width, this.textHeight);
-    context.fillStyle = css(fontRgb);
-    context.fillText(text, x, y + this.ascent);
+    this.colour(brushRgb);
+    this.context.fillRect(x, y, width, this.textHeight);
+    this.colour(fontRgb);
+    this.context.fillText(text, x, y + this.ascent);
   }
 }
