@@ -42,10 +42,17 @@ SETTLE = 1.0  # seconds the page is left alone after a click
 
 
 def thread_time_of_click(browser, component):
-    """CPU time of the page's thread in the second after a click on the element, which is
-    not touched meanwhile (asking the page whether it is done costs its thread time too)."""
+    """CPU time of the page's thread from a mouse click in the middle of the element until
+    SETTLE seconds later. The click goes to the browser's input as a mouse's would; the page
+    is not touched meanwhile (the driver's own click and its questions whether the page is
+    done run scripts on the page's thread, which cost more than a short run)."""
+    x, y = browser.script("const r = arguments[0].getBoundingClientRect(); "
+                          "return [r.left + r.width / 2, r.top + r.height / 2];",
+                          browser.element(component))
     before = browser.metric("ThreadTime")
-    browser.element(component).click()
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
     time.sleep(SETTLE)
     after = browser.metric("ThreadTime")
     assert browser.settled() is None
