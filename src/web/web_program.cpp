@@ -29,6 +29,21 @@ bool WebProgram::guarded(Action action) {
     }
 }
 
+bool WebProgram::click(int control) {
+    const bool ran = guarded([&](auto table) {
+        const Control& c = table[static_cast<std::size_t>(control)];
+        if (c.kind == ControlKind::Button && c.handler != nullptr) (form_.*c.handler)();
+    });
+    dialogs_.forgetAnswer();
+    return ran;
+}
+
+bool WebProgram::clickAsksRecordFileName(int control) const {
+    const Control& c = controlTable()[static_cast<std::size_t>(control)];
+    return c.kind == ControlKind::Button && c.handler == &TForm1::BitBtn1Click &&
+           form_.BitBtn1AsksFileName();
+}
+
 bool WebProgram::type(int control, std::string_view text) {
     return guarded([&](auto table) {
         const Control& c = table[static_cast<std::size_t>(control)];

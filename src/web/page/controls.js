@@ -88,8 +88,9 @@ function bindLabel(element) {
   };
 }
 
-// Binds every control; returns what brings the elements up to date with the models.
-export function bindControls(core, widgets, act) {
+// Binds every control; a button's click goes through `click(index)`. Returns what brings the
+// elements up to date with the models.
+export function bindControls(core, widgets, act, click) {
   const shows = [];
   for (const control of core.controls()) {
     const widget = widgets.get(control.name);
@@ -97,7 +98,7 @@ export function bindControls(core, widgets, act) {
     const element = widget.element;
     switch (control.kind) {
       case "Button":
-        bindButton(element, () => core.click(control.index), act);
+        bindButton(element, () => click(control.index), act);
         shows.push(null);
         break;
       case "SpinBox":

@@ -53,7 +53,7 @@ async function main() {
   const strip = new Strip(image.element, image.box.width, image.box.height);
   const dialogs = new Dialogs(APPLICATION, DEFAULT_RECORD_NAME);
   const [module] = await Promise.all([
-    createGasort({ strip, dialogs }),
+    createGasort({ strip }),
     document.fonts.load(STRIP_FONT),
   ]);
   strip.resize();
@@ -70,6 +70,8 @@ async function main() {
     if (stopped) return;
     const record = records.current();
     const result = await action();
+    // The handler has run to its end; its messages are shown now, each modal as before.
+    for (const text of core.takeMessages()) await dialogs.showMessage(text);
     showControls();
     core.drawStrip(0);
     recordButton.setAttribute("aria-pressed", String(core.recordOpen()));
@@ -92,7 +94,13 @@ async function main() {
       .finally(() => --pending);
     return queue;
   };
-  showControls = bindControls(core, window_.widgets, act);
+  // A click whose handler asks for the record file's name asks the user first and hands the
+  // answer to the core, so that the handler runs to its end without waiting.
+  const click = async (control) => {
+    if (core.clickAsksRecordName(control)) core.answerRecordName(await dialogs.askRecordName());
+    return core.click(control);
+  };
+  showControls = bindControls(core, window_.widgets, act, click);
   showControls();
   recordButton.setAttribute("aria-pressed", "false");
 
@@ -105,11 +113,6 @@ async function main() {
         strip.resize();
         core.drawStrip(1);
         watchRatio();
-  // The core's code is compiled and optimised on a scratch form once the window shows, so
-  // that the user's first run is as quick as the next; in the queue, so no action overlaps it.
-  queue = queue.then(() => new Promise((resolve) => setTimeout(resolve, 0))).then(() => {
-    if (!stopped) core.warmUp();
-  });
       },
       { once: true },
     );
