@@ -9,7 +9,6 @@
 #include <string>
 
 #include "record_name.h"
-#include "warm_up.h"
 #include "web_program.h"
 #include "window/control_table.h"
 
@@ -129,6 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_error_text() { return program->errorText
 
 EMSCRIPTEN_KEEPALIVE const char* gasort_shown_state() { return returned(program->shownState()); }
 
+// The page's canvas has a new pixel ratio (and its text boxes this height in CSS pixels).
+EMSCRIPTEN_KEEPALIVE void gasort_resize_strip(double ratio, int textHeight) {
+    program->resizeStrip(ratio, textHeight);
+}
+
 // Draws the strip when it was redrawn since it was last drawn, or with `always` in any case
 // (the canvas was resized); returns 1 when it drew.
 EMSCRIPTEN_KEEPALIVE int gasort_draw_strip(int always) {
@@ -148,6 +152,6 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_record_download_name() {
 
 EMSCRIPTEN_KEEPALIVE void gasort_last_words() { program->lastWords(); }
 
-EMSCRIPTEN_KEEPALIVE void gasort_warm_up() { gasort::web::warmUp(); }
+EMSCRIPTEN_KEEPALIVE void gasort_warm_up() { program->warmUp(); }
 
 }  // extern "C"

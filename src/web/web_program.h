@@ -43,9 +43,16 @@ public:
 
     // What every control shows, a line per row of the control table (see shown_state.h).
     std::string shownState() const;
+    // The page's canvas now has `ratio` device pixels a CSS pixel and text boxes `textHeight`
+    // CSS pixels high; the strip must be drawn again.
+    void resizeStrip(double ratio, int textHeight);
     // Draws the strip when the view was redrawn since it was last drawn, or `always` once it
     // exists; true when it drew.
     bool drawStrip(bool always);
+    // Runs the busiest handlers on a scratch form (see warm_up.h) and draws its view the way
+    // the strip is drawn, without showing it: the strip's code is compiled too, and its
+    // pictures of the texts a run shows are ready.
+    void warmUp();
     // Cancel in the error box ends the program: the lines the record file still buffers are
     // handed to the file first, so that the page can offer what was recorded.
     void lastWords();
@@ -61,6 +68,8 @@ private:
     TForm1 form_;
     WebDialogs dialogs_;
     WebCanvas strip_;
+    PageTextPainter painter_;
+    std::optional<StripPixels> pixels_;  // at a whole pixel ratio
     std::uint64_t drawnRedraw_ = 0;
     std::string errorText_;
 };

@@ -40,9 +40,15 @@ function bindSpinBox(widget, index, core, act) {
     arrow.addEventListener("mousedown", (event) => event.preventDefault());
     arrow.addEventListener("click", () => step(arrow.classList.contains("up") ? 1 : -1));
   }
+  // An attribute is written only when it changes: every write makes the browser work out the
+  // element's style and accessibility again, even for the same value.
+  let described = null;
   return (fields) => {
     shown = fields[0];
     if (input.value !== shown) input.value = shown;
+    const description = fields.join("\t");
+    if (description === described) return;
+    described = description;
     if (fields.length === 3) {
       input.setAttribute("aria-valuenow", fields[0]);
       input.setAttribute("aria-valuemin", fields[1]);

@@ -16,6 +16,7 @@ export class Core {
     this.move = call("gasort_move", "number", ["number", "number"]);
     this.errorText = call("gasort_error_text", "string", []);
     this.shownState = call("gasort_shown_state", "string", []);
+    this.resizeStrip = call("gasort_resize_strip", null, ["number", "number"]);
     this.drawStrip = call("gasort_draw_strip", "number", ["number"]);
     this.recordOpen = () => call("gasort_record_open", "number", [])() === 1;
     this.recordPath = call("gasort_record_path", "string", []);

@@ -59,6 +59,7 @@ async function main() {
   strip.resize();
   const core = new Core(module);
   core.start(decimalSeparator().charCodeAt(0), image.box.width, image.box.height);
+  core.resizeStrip(strip.ratio, strip.textHeight);
   const records = new RecordFiles(module, core);
 
   let stopped = false;
@@ -66,6 +67,12 @@ async function main() {
   let queue = Promise.resolve();
   let showControls = () => {};
   const recordButton = window_.widgets.get("BitBtn1").element;
+  const showRecordOpen = () => {
+    const open = String(core.recordOpen());
+    if (recordButton.getAttribute("aria-pressed") !== open) {
+      recordButton.setAttribute("aria-pressed", open);
+    }
+  };
   const run = async (action) => {
     if (stopped) return;
     const record = records.current();
@@ -74,7 +81,7 @@ async function main() {
     for (const text of core.takeMessages()) await dialogs.showMessage(text);
     showControls();
     core.drawStrip(0);
-    recordButton.setAttribute("aria-pressed", String(core.recordOpen()));
+    showRecordOpen();
     if (record && !core.recordOpen()) records.save(record);
     if (result !== 0) return;
     if (await dialogs.showError(core.errorText())) return;
@@ -102,7 +109,7 @@ async function main() {
   };
   showControls = bindControls(core, window_.widgets, act, click);
   showControls();
-  recordButton.setAttribute("aria-pressed", "false");
+  showRecordOpen();
 
   // A new pixel ratio (another screen, the page zoomed) needs a sharper or smaller picture.
   const watchRatio = () => {
@@ -111,6 +118,7 @@ async function main() {
       "change",
       () => {
         strip.resize();
+        core.resizeStrip(strip.ratio, strip.textHeight);
         core.drawStrip(1);
         watchRatio();
       },
