@@ -19,10 +19,12 @@ grep -v '^running with root privileges' <<<"$report" || true
 dpkg-deb -x "$deb" "$scratch/root"
 usr="$scratch/root/usr"
 
-step "desktop-file-validate (hints are listed; anything else fails)"
-report=$(desktop-file-validate "$usr/share/applications/gasort.desktop" 2>&1)
-[ -z "$report" ] || printf '%s\n' "$report"
-! grep -v ': hint: ' <<<"$report" | grep -q .
+step "desktop-file-validate (anything it says fails: a hint of two main categories too)"
+report=$(desktop-file-validate "$usr/share/applications/gasort.desktop" 2>&1) || true
+if [ -n "$report" ]; then
+  printf '%s\n' "$report"
+  exit 1
+fi
 
 step "appstreamcli validate --no-net"
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml
