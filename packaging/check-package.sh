@@ -48,7 +48,38 @@ mkdir "$scratch/run"
 cmp "$scratch/run/roulette.out" "$examples/roulette.expected-output"
 cmp "$scratch/run/roulette.csv" "$examples/roulette.expected-csv"
 
-step "the unpacked gasort shows its window"
-"$source_dir/packaging/check-window.sh" "$usr/bin/gasort"
+step "Depends names the window's font"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -qw fonts-liberation2 <<<"$depends"
+
+step "the unpacked gasort without a display: --version, --help, and one line for the window"
+without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/gasort" "$@"; }
+[ "$(without_display --version 2>&1)" = "gasort $version" ]
+without_display --help >"$scratch/help" 2>&1
+head -n 1 "$scratch/help"
+status=0
+without_display >"$scratch/out" 2>&1 || status=$?
+cat "$scratch/out"
+[ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/out")" -eq 1 ]
+
+step "the unpacked gasort shows its window and says nothing of its font"
+"$source_dir/packaging/check-window.sh" "$usr/bin/gasort" 2>"$scratch/window.err"
+cat "$scratch/window.err"
+! grep -q 'is not installed' "$scratch/window.err"
+
+step "the unpacked gasort says when the window's font is missing"
+# A font set-up that knows only the DejaVu faces, as on a machine without the dependency.
+cat >"$scratch/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$scratch/font-cache</cachedir>
+</fontconfig>
+EOF
+FONTCONFIG_FILE="$scratch/fonts.conf" "$source_dir/packaging/check-window.sh" "$usr/bin/gasort" \
+  2>"$scratch/window.err" >/dev/null
+cat "$scratch/window.err"
+grep -q '^gasort: the font "Liberation Sans" is not installed' "$scratch/window.err"
 
 echo "package checks passed: $(basename "$deb")"
