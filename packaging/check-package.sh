@@ -63,10 +63,10 @@ without_display >"$scratch/out" 2>&1 || status=$?
 cat "$scratch/out"
 [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/out")" -eq 1 ]
 
-step "the unpacked gasort shows its window and says nothing of its font"
+step "the unpacked gasort shows its window with an icon, and says nothing of its font"
 "$source_dir/packaging/check-window.sh" "$usr/bin/gasort" 2>"$scratch/window.err"
 cat "$scratch/window.err"
-! grep -q 'is not installed' "$scratch/window.err"
+if grep -q 'is not installed' "$scratch/window.err"; then exit 1; fi
 
 step "the unpacked gasort says when the window's font is missing"
 # A font set-up that knows only the DejaVu faces, as on a machine without the dependency.

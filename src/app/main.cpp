@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "display.h"
 #include "main_window.h"
+#include "program_icon.h"
 #include "termination_signals.h"
 #include "window/ga_unit1.h"
 #include "window_font.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     if (const QString warning = gasort::useDesignedFont(); !warning.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
+    QApplication::setWindowIcon(gasort::programIcon());
     gasort::MainWindow window(form);
     gasort::closeOnTerminationSignals(&window);
     window.show();
