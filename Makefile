@@ -52,9 +52,11 @@ package: build
 	@scripts/install-deps.sh --packaging
 	@cmake --build $(BUILD) -j $(JOBS) --target package
 
-# Lintian, the validators, the manual pages and the unpacked programs.
+# Lintian, the validators, the manual pages and the unpacked programs; then the package built
+# again from a clone of the same commit in another folder, which must give the same bytes.
 package-check: package
 	packaging/check-package.sh $(BUILD)/gasort_*.deb
+	packaging/check-reproducible.sh $(BUILD) $(JOBS)
 
 # Installs the package with apt-get, smoke-tests it and removes it again.
 install-check: package
