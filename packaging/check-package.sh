@@ -29,13 +29,32 @@ fi
 step "appstreamcli validate --no-net"
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml
 
-step "man --warnings"
+step "manual pages: man --warnings, and every command and option on a tag line of its own"
+render() { MANWIDTH=80 man -l "$1" 2>/dev/null; }
 for page in "$usr"/share/man/man1/*.1.gz; do
+  name=$(basename "$page")
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   if [ -n "$warnings" ]; then
-    printf '%s:\n%s\n' "$page" "$warnings"
+    printf '%s:\n%s\n' "$name" "$warnings"
     exit 1
   fi
+  # .TP and .TQ take the one line after them as the entry's tag. Rendered, each tag of the
+  # COMMANDS and OPTIONS sections must stand alone on its line: a name written over two lines
+  # of the source shows its second half in the entry's text instead.
+  render "$page" | awk '/^[A-Z]/ { keep = ($0 == "COMMANDS" || $0 == "OPTIONS") } keep' \
+    >"$scratch/entries"
+  zcat "$page" | awk '/^\.SH/ { keep = ($2 ~ /^"?(COMMANDS|OPTIONS)"?$/) }
+    keep && previous ~ /^\.T[PQ]$/ { print } { previous = $0 }' >"$scratch/tags"
+  while IFS= read -r tag; do
+    shown=$(printf '.TH T 1\n.SH S\n%s\n' "$tag" | render - | sed -n 's/^ \{7\}\(\S.*\)/\1/p')
+    echo "$shown" >>"$scratch/$name.tags"
+    if ! grep -qxF "       $shown" "$scratch/entries"; then
+      echo "$name: the entry \"$shown\" does not stand alone on its tag line:"
+      grep -F "       $shown" "$scratch/entries" | head -n 1
+      exit 1
+    fi
+  done <"$scratch/tags"
+  echo "$name: $(wc -l <"$scratch/tags") command and option entries"
 done
 
 step "the unpacked gasort-lab"
@@ -62,6 +81,8 @@ status=0
 without_display >"$scratch/out" 2>&1 || status=$?
 cat "$scratch/out"
 [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/out")" -eq 1 ]
+# --help and the manual page's OPTIONS name the options alike.
+awk -F '  +' '/^  -/ { print $2 }' "$scratch/help" | diff - "$scratch/gasort.1.gz.tags"
 
 step "the unpacked gasort shows its window with an icon, and says nothing of its font"
 "$source_dir/packaging/check-window.sh" "$usr/bin/gasort" 2>"$scratch/window.err"
