@@ -44,8 +44,10 @@ if cmp -s "$first" "$again"; then
   exit 0
 fi
 echo "the two packages differ:"
-# Names, modes, sizes and dates of the files; the control fields; the files' contents.
-diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$again") | head -n 20 || true
+# Names, modes, sizes and dates of the files (the first five that differ); the control
+# fields; the files' contents.
+paste <(dpkg-deb -c "$first") <(dpkg-deb -c "$again") |
+  awk -F '\t' '$1 != $2 && shown++ < 5 { print "first: " $1; print "again: " $2 }'
 diff <(dpkg-deb -f "$first") <(dpkg-deb -f "$again") || true
 mkdir "$scratch/first" "$scratch/again"
 dpkg-deb -x "$first" "$scratch/first"
