@@ -2,7 +2,8 @@
 # Installs every Debian package gasort needs to build, test and run. Does nothing when all are
 # present; otherwise runs apt-get (through sudo when not root), waiting up to
 # GASORT_APT_LOCK_WAIT seconds (600) for another apt-get or dpkg to release the package lock.
-# With --packaging it adds the tools that build and check the Debian package.
+# With --packaging it adds the tools that build and check the Debian package, with --arm64 the
+# cross compiler and emulator, with --wasm the WebAssembly compiler and node.
 set -euo pipefail
 
 packages=(
@@ -13,9 +14,14 @@ packages=(
   xvfb xauth imagemagick
   clang-format parallel
 )
-if [ "${1:-}" = "--packaging" ]; then
-  packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils)
-fi
+for option in "$@"; do
+  case "$option" in
+    --packaging) packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils) ;;
+    --arm64) packages+=(g++-aarch64-linux-gnu qemu-user-static googletest) ;;
+    --wasm) packages+=(emscripten nodejs) ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 # A package counts as present once it is unpacked and configured, even while its triggers
 # (a font cache, the manual page index) still wait to run: "triggers-pending" and
