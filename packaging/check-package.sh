@@ -80,7 +80,8 @@ head -n 1 "$scratch/help"
 status=0
 without_display >"$scratch/out" 2>&1 || status=$?
 cat "$scratch/out"
-[ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/out")" -eq 1 ]
+[ "$status" -eq 1 ]
+[ "$(wc -l <"$scratch/out")" -eq 1 ]
 # --help and the manual page's OPTIONS name the options alike.
 awk -F '  +' '/^  -/ { print $2 }' "$scratch/help" | diff - "$scratch/gasort.1.gz.tags"
 
