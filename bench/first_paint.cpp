@@ -14,7 +14,6 @@
 
 #ifdef GASORT_FIRST_PAINT_PROGRAM
 #include "main_window.h"
-#include "program_icon.h"
 #include "window/ga_unit1.h"
 #endif
 #if defined(GASORT_FIRST_PAINT_PROGRAM) || defined(TEXT_FIRST_PAINT_PROGRAM)
@@ -56,7 +55,6 @@ int main(int argc, char* argv[]) {
     gasort::TForm1 form;
     QApplication app(argc, argv);
     gasort::useDesignedFont();
-    QApplication::setWindowIcon(gasort::programIcon());
     gasort::MainWindow window(form);
 #elif defined(TEXT_FIRST_PAINT_PROGRAM)
     QApplication app(argc, argv);

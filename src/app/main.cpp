@@ -31,9 +31,9 @@ int main(int argc, char* argv[]) {
     if (const QString warning = gasort::useDesignedFont(); !warning.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
-    QApplication::setWindowIcon(gasort::programIcon());
     gasort::MainWindow window(form);
     gasort::closeOnTerminationSignals(&window);
+    gasort::setProgramIconAfterFirstPaint(&window);
     window.show();
     return app->exec();
 }
