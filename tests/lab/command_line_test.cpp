@@ -68,7 +68,7 @@ TEST_F(CommandLine, BatchPrintsOnlyCsvAndItsShardsMerge) {
     ASSERT_EQ(shell("LAB batch plain.script --seeds 1-7 >batch.csv 2>batch.err"), 0);
     const std::string csv = test::readFile("batch.csv");
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
-              "seed,cycles,first_cycle_best_0,final_best,final_count");
+              "seed,cycles,first_cycle_best_0,final_best,final_count,errors,first_error");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 8);
     EXPECT_EQ(csv.find("summary"), std::string::npos);
     EXPECT_NE(test::readFile("batch.err").find("summary: 7 runs"), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
     const std::string summary = test::readFile("summary.csv");
     EXPECT_EQ(summary.substr(0, summary.find('\n')),
               "force,intensity,runs,reached_0,share_0,first_cycle_q1,first_cycle_median,"
-              "first_cycle_q3,final_best_median");
+              "first_cycle_q3,final_best_median,runs_with_errors");
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 5);
     EXPECT_EQ(shell("LAB chart sweep.csv -o grid.png >/dev/null 2>&1"), 0);
     EXPECT_GT(fs::file_size("grid.png"), 1000u);

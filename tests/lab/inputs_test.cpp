@@ -235,7 +235,7 @@ TEST_F(LabCommand, ChartNeverOverwritesItsRecordNorLeavesAPartialPicture) {
     std::ofstream("run.svg", std::ios::binary) << record;
     std::string errors;
     EXPECT_EQ(lab("chart run.svg", &errors), 2);
-    EXPECT_NE(errors.find("would overwrite the record run.svg"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("would overwrite its input run.svg"), std::string::npos) << errors;
     EXPECT_EQ(lab("chart run.svg -o ./run.svg"), 2);
     EXPECT_EQ(test::readFile("run.svg"), record);
 
