@@ -44,6 +44,7 @@ std::vector<std::string> nearestNames(std::string_view typed,
     std::vector<std::string> nearest;
     for (const std::string& name : names) {
         const std::size_t distance = editDistance(wanted, folded(name));
+        if (distance > limit) continue;
         if (distance < best) {
             best = distance;
             nearest.clear();

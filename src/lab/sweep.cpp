@@ -162,7 +162,7 @@ std::string checkValue(const Action& action, char decimalSeparator, TForm1& fres
 std::string pointText(const std::vector<Vary>& varies, const std::vector<std::string>& values) {
     std::string text;
     for (std::size_t i = 0; i < varies.size(); ++i) {
-        text += (i ? "," : "") + varies[i].name + "=" + values[i];
+        text += (i ? "," : "") + varies[i].name + "=" + visible(values[i]);
     }
     return text;
 }
@@ -201,6 +201,11 @@ std::string parseVary(const std::string& text, Vary& vary) {
         for (std::string value; std::getline(in, value, ',');) {
             if (value.empty() || value.find_first_of(" \t\"") != std::string::npos) {
                 return "--vary " + read.name + ": a value is empty or holds a blank or a quote";
+            }
+            // A line end in a value would put a line of its own into the script.
+            if (visible(value) != value) {
+                return "--vary " + read.name + ": the value " + visible(value) +
+                       " holds a control character";
             }
             const auto decimal = canonicalDecimal(value);
             if (!decimal && looksNumeric(value)) {

@@ -9,6 +9,7 @@
 
 #include "support/files.h"
 #include "support/grid_script.h"
+#include "support/lab_process.h"
 
 #ifdef GASORT_LAB
 namespace gasort {
@@ -79,6 +80,7 @@ TEST_F(CommandLine, BatchPrintsOnlyCsvAndItsShardsMerge) {
 }
 
 TEST_F(CommandLine, SummaryAndChartsOfASweep) {
+    GASORT_NEEDS_CHARTS();
     ASSERT_EQ(shell(std::string(kSweep) + " >sweep.csv 2>/dev/null"), 0);
     ASSERT_EQ(shell("LAB summary sweep.csv >summary.csv"), 0);
     const std::string summary = test::readFile("summary.csv");
@@ -99,6 +101,7 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
 }
 
 TEST_F(CommandLine, RecordChartsOfOneLineAndCommas) {
+    GASORT_NEEDS_CHARTS();
     std::ofstream("one.csv") << "13;90,5;64,2;0,15;2;1;13;40;0\r\n";
     std::ofstream("comma.csv") << "13,90.5,64.2,0.15,2,1,13,40,0\r\n";
     EXPECT_EQ(shell("LAB chart one.csv -o one.png >/dev/null 2>&1"), 0);

@@ -68,9 +68,11 @@ TEST(Vary, ListsAndRangesInAscendingOrder) {
 
 TEST(Vary, RefusesWhatIsNotAGrid) {
     for (const char* bad :
-         {"force", "=1", "force=", "force=1,,2", "force=1,", "force=1,1.0", "force=3:1:1",
-          "force=1:2:0", "force=1:2", "force=a:2:1", "fo rce=1", "force=1 2", "n=0:100000:1",
-          "force=1.1e0", "force=0x10", "force=1.1,1.10", "force=.", "force=-", "force=1e400"}) {
+         {"force",          "=1",          "force=",      "force=1,,2",
+          "force=1,",       "force=1,1.0", "force=3:1:1", "force=1:2:0",
+          "force=1:2",      "force=a:2:1", "fo rce=1",    "force=1 2",
+          "n=0:100000:1",   "force=1.1e0", "force=0x10",  "force=1.1,a\nclick Button1",
+          "force=1.1,1.10", "force=.",     "force=-",     "force=1e400"}) {
         Vary v;
         EXPECT_NE(parseVary(bad, v), "") << bad;
     }
