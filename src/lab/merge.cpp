@@ -145,6 +145,12 @@ Survey survey(std::vector<std::unique_ptr<Table>>& tables) {
                 s.sections.push_back({t, reader.lineNumber(), reader.shard(), 0});
             }
             ++s.sections.back().rows;
+            // A row right after its equal is given twice however the rest turns out.
+            if (!newSection && !rowBefore(previous, row) && !rowBefore(row, previous)) {
+                throw LabError(tables[t]->name() + ": line " + std::to_string(reader.lineNumber()) +
+                               ": the row of " + rowName(s.names, row) +
+                               " is there twice (a shard given twice?)");
+            }
             if (newSection || !rowBefore(previous, row)) {
                 if (s.runs.size() == kMostRuns) {
                     throw LabError(tables[t]->name() + ": line " +

@@ -76,7 +76,9 @@ TEST(DecimalText, OneSpellingAndExactOrder) {
           Case{".", nullptr}, Case{"--1", nullptr}, Case{"", nullptr}}) {
         const auto canonical = canonicalDecimal(c.text);
         EXPECT_EQ(canonical.has_value(), c.canonical != nullptr) << c.text;
-        if (canonical && c.canonical) EXPECT_EQ(*canonical, c.canonical) << c.text;
+        if (canonical && c.canonical) {
+            EXPECT_EQ(*canonical, c.canonical) << c.text;
+        }
     }
     EXPECT_LT(compareDecimals("1.05", "1.1"), 0);
     EXPECT_LT(compareDecimals("-2", "-1.5"), 0);

@@ -256,6 +256,16 @@ TEST_F(Merging, RefusesARowGivenTwiceAndTablesOfOtherColumns) {
     EXPECT_EQ(merge({whole, whole}, &error), "refused");
     EXPECT_EQ(error.substr(0, 42), "the row of force=1.1, intensity=40, seed 1") << error;
     EXPECT_NE(error.find("t0.csv line 2 and t1.csv line 2"), std::string::npos) << error;
+    // Within one table the first fault is named, not one at its end.
+    const std::string firstRow = whole.substr(
+        whole.find('\n') + 1, whole.find('\n', whole.find('\n') + 1) - whole.find('\n'));
+    EXPECT_EQ(merge({whole.substr(0, whole.find('\n') + 1) + firstRow +
+                     whole.substr(whole.find('\n') + 1) + "1.3,40,9,3"},
+                    &error),
+              "refused");
+    EXPECT_EQ(error,
+              "t0.csv: line 3: the row of force=1.1, intensity=40, seed 1 is there twice (a shard "
+              "given twice?)");
     EXPECT_EQ(merge({whole, "seed," + std::string(kBatchColumns) + "\n"}, &error), "refused");
     EXPECT_EQ(error.substr(0, 39), "t1.csv: the header differs from that of") << error;
 }
