@@ -11,6 +11,7 @@
 
 #include "lab/csv_fields.h"
 #include "lab/runner.h"
+#include "lab/text_lines.h"
 #include "lab/visible_text.h"
 #include "record/record_line.h"
 
@@ -29,10 +30,10 @@ namespace {
 // Adds the lines of a closed record file to the row.
 void countLines(const std::string& file, BatchRow& row) {
     std::ifstream in(file, std::ios::binary);
+    TextLines lines(in);
     std::string line;
-    while (std::getline(in, line)) {
+    while (lines.next(line)) {
         ++row.cycles;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         CycleRecord cycle;
         const bool read = readRecordLine(line, cycle).empty();
         if (!row.firstCycleBest0 && read && cycle.best == 0) row.firstCycleBest0 = row.cycles;
