@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize bench clean format-check package \
+.PHONY: deps configure build run test test-sanitize test-arm64 test-wasm bench clean format-check package rank-tables \
   package-check install-check
 
 deps:
@@ -34,20 +34,48 @@ test-sanitize: deps
 	  >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && GASORT_FUZZ_ACTIONS=$(FUZZ_ACTIONS) GASORT_INPUT_FUZZ=$(INPUT_FUZZ) \
-	  ctest --output-on-failure -j $(JOBS)
+	  GASORT_X87_SAMPLES=20000 GASORT_X87_SPAN=20 ctest --output-on-failure -j $(JOBS)
+
+# gacore, its tests and gasort-lab cross-built for arm64 and run under qemu; the examples replay
+# through the lab exactly as on x86-64.
+test-arm64:
+	@scripts/install-deps.sh --arm64
+	@cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGASORT_APP=OFF -DGASORT_BENCH=OFF \
+	  -DGASORT_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-arm64 -j $(JOBS)
+	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
+
+# gacore and the lab built for WebAssembly with emscripten and run under node: the core and lab
+# tests (those of system faults node cannot cause skip, batches need threads) and the examples.
+WASM_ENV = NODE_PATH=/usr/share/nodejs
+NODE = node --no-experimental-fetch
+test-wasm:
+	@scripts/install-deps.sh --wasm
+	@$(WASM_ENV) emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DGASORT_APP=OFF \
+	  -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
+	@$(WASM_ENV) cmake --build build-wasm -j $(JOBS) --target gacore_tests galab_tests
+	cd build-wasm/tests && $(NODE) gacore_tests.js --gtest_brief=1
+	cd build-wasm/tests && $(NODE) galab_tests.js --gtest_brief=1 \
+	  --gtest_filter=-InTempDir.BatchIsDeterministicAndIndependentOfThreads:InScratch.TheFirstPointReproducesTheBatchOfItsSettings:InScratch.ShardsMergeIntoTheUnshardedRun
 
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
 	build-release/bench/gasort_bench
 
+# Regenerates the rank draw's tables from the x87 arithmetic (x86-64 only).
+rank-tables: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target generate_rank_tables
+	$(BUILD)/tools/generate_rank_tables src/evolution/rank_table_data.cpp
+
 clean:
-	rm -rf $(BUILD) build-release build-sanitize
+	rm -rf $(BUILD) build-release build-sanitize build-arm64 build-wasm
 
 # The formatting rule of .clang-format holds for every source file.
 format-check: deps
 	@git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
-	  'packaging/*.cpp' | xargs clang-format --dry-run --Werror
+	  'packaging/*.cpp' 'tools/*.cpp' 'tools/*.h' | xargs clang-format --dry-run --Werror
 
 # The Debian package of gasort and gasort-lab (build/gasort_<version>_<arch>.deb).
 package: build

@@ -11,10 +11,12 @@
 #include <random>
 #include <vector>
 
+#include "evolution/ranked_generation.h"
 #include "evolution/roulette.h"
 #include "population/ordering.h"
 #include "population/store.h"
 #include "window/ga_unit1.h"
+#include "x87/x87_reference.h"
 
 #ifdef GASORT_BENCH_QT
 #include <sys/resource.h>
@@ -208,18 +210,20 @@ Work workOf(const RunCase& run) {
     return {s.form.random.outputs() - outputs, s.form.random.longDraws() - draws};
 }
 
+// The logarithm is the x87 one the rank draw took before it read its tables: the floor stays
+// the same measure across that change.
 struct Floor {
     explicit Floor(Work work) : work(work) {}
     void run() {
         for (std::uint64_t i = 0; i < work.outputs; ++i) benchmark::DoNotOptimize(engine());
         for (std::uint64_t i = 0; i < work.rankDraws; ++i) {
-            benchmark::DoNotOptimize(std::log(x));
-            x += 1.0L;
+            benchmark::DoNotOptimize(x87::extendedLogarithm(x));
+            x += 1.0;
         }
     }
     Work work;
     std::mt19937 engine{0};
-    long double x = 1.5L;
+    double x = 1.5;
 };
 
 // The floor and the headless run, alternating within every iteration: the ratio of the two
@@ -248,6 +252,32 @@ void BM_RouletteRunVsFloor(benchmark::State& state) {
     state.counters["logs"] = static_cast<double>(floor.work.rankDraws);
 }
 BENCHMARK(BM_RouletteRunVsFloor)->Unit(benchmark::kMillisecond)->Apply(withSpread);
+
+// One rank draw's place from the tables and from the x87 logarithm it replaces, alternating
+// over the same draws: the start values (force 1.1) on 120 individuals.
+void BM_RankDrawTableVsX87(benchmark::State& state) {
+    constexpr std::int32_t kCount = 120;
+    const RankDraw table(1.1, kCount);
+    const x87::RankDraw former(1.1, kCount);
+    std::vector<std::int64_t> draws(4096);
+    Generator random;
+    for (auto& Y : draws) Y = random.Random(table.bound()) + 1;
+    double tableSeconds = 0;
+    double formerSeconds = 0;
+    for (auto _ : state) {
+        double start = threadSeconds();
+        for (std::int64_t Y : draws) benchmark::DoNotOptimize(table.placeOf(Y));
+        tableSeconds += threadSeconds() - start;
+        start = threadSeconds();
+        for (std::int64_t Y : draws) benchmark::DoNotOptimize(former.placeOf(Y));
+        formerSeconds += threadSeconds() - start;
+    }
+    const double perDraw = 1e9 / static_cast<double>(draws.size() * state.iterations());
+    state.counters["table_ns"] = tableSeconds * perDraw;
+    state.counters["x87_ns"] = formerSeconds * perDraw;
+    state.counters["table/x87"] = tableSeconds / formerSeconds;
+}
+BENCHMARK(BM_RankDrawTableVsX87)->Unit(benchmark::kMicrosecond)->Apply(withSpread);
 
 #ifdef GASORT_BENCH_QT
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package gasort needs to build, test and run. Does nothing when all are
 # present; otherwise runs apt-get (through sudo when not root). With --packaging it adds the
-# tools that build and check the Debian package.
+# tools that build and check the Debian package, with --arm64 the cross compiler and emulator,
+# with --wasm the WebAssembly compiler and node.
 set -euo pipefail
 
 packages=(
@@ -12,9 +13,14 @@ packages=(
   xvfb xauth imagemagick
   clang-format parallel
 )
-if [ "${1:-}" = "--packaging" ]; then
-  packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils)
-fi
+for option in "$@"; do
+  case "$option" in
+    --packaging) packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils) ;;
+    --arm64) packages+=(g++-aarch64-linux-gnu qemu-user-static googletest) ;;
+    --wasm) packages+=(emscripten nodejs) ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,46 +1,37 @@
 #include "evolution/ranked_generation.h"
 
-#include <bit>
+#include <algorithm>
 #include <cassert>
-#include <cmath>
+#include <stdexcept>
 
+#include "evolution/rank_table_format.h"
+#include "evolution/rank_tables.h"
+#include "runtime/errors.h"
 #include "runtime/extended.h"
 
 namespace gasort {
 
 bool forceInRange(double Q) {
     // 1.01 in extended precision lies below the double nearest to 1.01, so that one passes.
-    return !(static_cast<Extended>(Q) < 1.01L || Q > 10.0);
+    static const Extended kLeast = Extended(101) / Extended(100);
+    return !(Extended(Q) < kLeast || Q > 10.0);
 }
 
-RankDraw::RankDraw(double Q, std::int32_t POCET)
-    : QMinusOne_(static_cast<Extended>(Q) - 1),
-      lnQ_(std::log(static_cast<Extended>(Q))),
-      POCET_(POCET) {
-    const double S = static_cast<double>((std::exp(POCET * lnQ_) - 1) / QMinusOne_);
-    n_ = roundHalfEven(S);
+RankDraw::RankDraw(double Q, std::int32_t POCET) : POCET_(POCET) {
+    assert(POCET >= 0 && POCET < rank_table_format::kCounts);
+    const std::optional<int> force = forceHundredths(Q);
+    if (!force) throw std::logic_error("the force is not one of 1.01, 1.02, ..., 10.00");
+    const ForceTable& table = rankTable(*force);
+    if (static_cast<std::size_t>(POCET) >= table.bounds.size()) throw InvalidOperationError();
+    thresholds_ = table.thresholds;
+    n_ = table.bounds[static_cast<std::size_t>(POCET)];
     singlePlace_ = placeOf(1) == placeOf(n_);
 }
 
-const RankDraw& RankDraws::of(double Q, std::int32_t POCET) {
-    const auto force = std::bit_cast<std::uint64_t>(Q);
-    if (force != force_) {
-        for (auto& draw : byCount_) draw.reset();
-        force_ = force;
-    }
-    if (POCET < 0 || static_cast<std::size_t>(POCET) >= byCount_.size()) {
-        return other_.emplace(Q, POCET);
-    }
-    auto& draw = byCount_[static_cast<std::size_t>(POCET)];
-    if (!draw) draw.emplace(Q, POCET);
-    return *draw;
-}
-
 std::int32_t RankDraw::placeOf(std::int64_t Y) const {
-    const auto y = static_cast<Extended>(static_cast<double>(Y));
-    double X = static_cast<double>(std::log(QMinusOne_ * y) / lnQ_);
-    if (X < 0) X = 0;
-    return POCET_ - static_cast<std::int32_t>(roundHalfEven(X));
+    const auto offset =
+        std::upper_bound(thresholds_.begin(), thresholds_.end(), Y) - thresholds_.begin();
+    return POCET_ - static_cast<std::int32_t>(offset);
 }
 
 ParentPlaces drawParents(const RankDraw& rank, Generator& random, bool ELITISM) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
+#include <span>
 
 #include "population/store.h"
 #include "runtime/random.h"
@@ -16,8 +15,10 @@ bool forceInRange(double Q);
 // the better places. Built for one repetition: the population size it ranks is fixed.
 class RankDraw {
 public:
-    // Computes the weight sum S and its nearest 64-bit integer n; fails with the
-    // floating-point error when S does not fit.
+    // Takes the weight sum S rounded to the 64-bit integer n; fails with the floating-point
+    // error when S does not fit. Q must be one of the forces the force box can hold, 1.01 to
+    // 10.00 in hundredths (a value that passed forceInRange always is); any other is refused
+    // with std::logic_error, as no table holds it.
     RankDraw(double Q, std::int32_t POCET);
 
     std::int64_t bound() const { return n_; }
@@ -32,26 +33,10 @@ public:
     bool singlePlace() const { return singlePlace_; }
 
 private:
-    long double QMinusOne_;  // Q - 1 and ln Q, in extended precision
-    long double lnQ_;
+    std::span<const std::int64_t> thresholds_;  // of the force, see ForceTable
     std::int32_t POCET_;
     std::int64_t n_;
     bool singlePlace_;
-};
-
-// The rank draws of one force by population count. The repetitions of a crossover generation
-// rank POCET, POCET + 2, ... and a roulette run goes through the same counts in every cycle,
-// so each draw (its weight sum, ln Q and the single-place check, all functions of the force and
-// the count alone) is computed once per force instead of once per repetition. A draw whose
-// weight sum does not fit is not kept, so asking again fails again.
-class RankDraws {
-public:
-    const RankDraw& of(double Q, std::int32_t POCET);
-
-private:
-    std::uint64_t force_ = 0;  // the bits of the force the kept draws belong to
-    std::array<std::optional<RankDraw>, 257> byCount_;
-    std::optional<RankDraw> other_;  // a count beyond the store, never kept
 };
 
 // Draws the two parents of one repetition: the first anew while it names the elite slot

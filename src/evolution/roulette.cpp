@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/extended.h"
+#include "runtime/rounding.h"
 
 namespace gasort {
 

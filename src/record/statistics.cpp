@@ -1,7 +1,6 @@
 #include "record/statistics.h"
 
 #include <cassert>
-#include <cmath>
 
 #include "runtime/extended.h"
 
@@ -14,13 +13,12 @@ CycleStatistics cycleStatistics(std::span<const std::int32_t> penalties) {
         s.SE += E;
         s.SE2 += E * E;
     }
-    const Extended count = static_cast<Extended>(penalties.size());
-    s.mean = static_cast<double>(s.SE / count);
-    const Extended mean = s.mean;
-    s.variance = static_cast<double>(s.SE2 / count - mean * mean);
+    const Extended count(static_cast<std::uint64_t>(penalties.size()));
+    s.mean = static_cast<double>(Extended(s.SE) / count);
+    const Extended mean(s.mean);
+    s.variance = static_cast<double>(Extended(s.SE2) / count - mean * mean);
     if (s.variance < 0) s.variance = 0;
-    s.R_SIGMA =
-        s.mean == 0 ? 0 : static_cast<double>(std::sqrt(static_cast<Extended>(s.variance)) / mean);
+    s.R_SIGMA = s.mean == 0 ? 0 : static_cast<double>(sqrt(Extended(s.variance)) / mean);
     return s;
 }
 

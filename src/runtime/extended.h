@@ -1,25 +1,57 @@
 #pragma once
 
-#include <cmath>
+#include <compare>
 #include <cstdint>
-#include <limits>
 
-#include "runtime/errors.h"
+#include "runtime/uint128.h"
 
 namespace gasort {
 
-// Intermediate results of the statistics and of the rank draw are held with a 64-bit
-// significand and only rounded to double when stored.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "long double must be the 80-bit extended type");
+// A binary floating-point number with a 64-bit significand. Every operation rounds its exact
+// result to nearest, ties to even, as the x87 unit does at extended precision; it is computed
+// in integers, so every processor gives the same bits. Intermediate results of the statistics
+// and of the force's rounding are held in it and only rounded to double when stored.
+//
+// Like the x87 unit with its exceptions masked, an invalid operation gives NaN, a division by
+// zero and an overflow to double give infinity; the callers decide what is an error. The
+// exponent is not bounded: no value of this program comes near the x87 exponent range.
+class Extended {
+public:
+    constexpr Extended() = default;  // +0
+    explicit Extended(double value);
+    explicit Extended(std::int64_t value);
+    explicit Extended(std::uint64_t value);
+    explicit Extended(int value) : Extended(static_cast<std::int64_t>(value)) {}
 
-// Nearest integer, halves to the even neighbour (the default rounding mode).
-inline std::int64_t roundHalfEven(double value) {
-    if (!(value > -9223372036854775808.0 && value < 9223372036854775808.0)) {
-        throw InvalidOperationError();
-    }
-    return std::llrint(value);
-}
+    // Rounded to nearest, ties to even; beyond the largest double, infinite.
+    explicit operator double() const;
+
+    friend Extended operator+(Extended a, Extended b);
+    friend Extended operator-(Extended a, Extended b);
+    friend Extended operator*(Extended a, Extended b);
+    friend Extended operator/(Extended a, Extended b);
+    friend Extended operator-(Extended a);
+    friend std::partial_ordering operator<=>(Extended a, Extended b);
+    friend bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
+
+    friend Extended sqrt(Extended a);
+    // The nearest whole number, halves away from zero.
+    friend Extended round(Extended a);
+
+    bool isNaN() const { return kind_ == Kind::NaN; }
+
+private:
+    enum class Kind : std::uint8_t { Zero, Finite, Infinite, NaN };
+
+    static Extended special(Kind kind, bool negative);
+    // The exact value mantissa x 2^(exponent - 127) with `sticky` standing for nonzero bits
+    // below the mantissa, rounded to 64 bits.
+    static Extended rounded(bool negative, std::int64_t exponent, UInt128 mantissa, bool sticky);
+
+    Kind kind_ = Kind::Zero;
+    bool negative_ = false;
+    std::int64_t exponent_ = 0;      // a finite value is significand_ x 2^(exponent_ - 63)
+    std::uint64_t significand_ = 0;  // with its top bit set when finite
+};
 
 }  // namespace gasort

@@ -13,7 +13,7 @@ namespace gasort {
 double toHundredths(double value) {
     // value x 100 is exact with a 64-bit significand, so a typed 1.105 (the double just below
     // it) goes down to 1.10 and only true ties go away from zero.
-    const Extended hundredths = std::round(static_cast<Extended>(value) * 100);
+    const Extended hundredths = round(Extended(value) * Extended(100));
     return static_cast<double>(hundredths) / 100.0;
 }
 
@@ -76,7 +76,7 @@ void FloatSpinEdit::userStep(std::int64_t steps) {
     } else {
         // Nothing stops a box without bounds, and a walk of hundredths is one sum.
         value = toHundredths(static_cast<double>(
-            value + static_cast<Extended>(direction) * static_cast<Extended>(clicks) * increment_));
+            Extended(value) + Extended(direction) * Extended(clicks) * Extended(increment_)));
     }
     value_ = value;
     if (onShow) onShow();

@@ -11,8 +11,8 @@ namespace {
 // A kernel called outside its precondition would loop for ever or read past the population;
 // debug builds (the sanitized one among them) stop at the assertion instead.
 TEST(KernelPreconditionsDeathTest, CallsBelowTheRequiredSizeStop) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "assertions are off in this build";
+#if defined(NDEBUG) || !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "assertions are off in this build, or no child processes on this platform";
 #else
     Store store;
     Generator random(0);

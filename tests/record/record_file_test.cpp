@@ -10,6 +10,7 @@
 #include "runtime/errors.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/platform.h"
 
 namespace gasort {
 namespace {
@@ -54,6 +55,7 @@ TEST_F(RecordFileTest, OpenFailureIsAResultCode) {
 }
 
 TEST_F(RecordFileTest, WriteFailureRaisesAndCloseReleases) {
+    GASORT_SKIP_UNDER_WASM("no file size limit");
     const fs::path path = dir / "full.csv";
     RecordFile file;
     ASSERT_EQ(file.open(path), 0);
@@ -85,6 +87,7 @@ TEST_F(RecordFileTest, FlushHandsTheBufferOverAndKeepsWriting) {
 }
 
 TEST_F(RecordFileTest, OneWriterPerFileAndNoNulInNames) {
+    GASORT_SKIP_UNDER_WASM("no file locks");
     const fs::path path = dir / "run.csv";
     RecordFile first;
     ASSERT_EQ(first.open(path), 0);

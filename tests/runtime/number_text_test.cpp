@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "runtime/extended.h"
+#include "runtime/rounding.h"
 
 namespace gasort {
 namespace {

@@ -51,6 +51,9 @@ protected:
 };
 
 TEST_F(RecordFaults, DiskFullInTheMiddleOfARunKeepsWhatWasWritten) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly has no file size limit to stand in for a full disk";
+#endif
     // A file size limit stands in for a full disk: writes beyond it fail.
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -80,6 +83,9 @@ TEST_F(RecordFaults, WindowClosedWithTheFileOpenLeavesItComplete) {
 TEST_F(RecordFaults, ProgramEndedRightAfterARunKeepsEveryLine) {
     // Cancel in the error box ends the program at once; SIGKILL gives it no chance at all.
     // Either way the run has handed its lines over by the time it ended.
+#if !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "no child processes on this platform";
+#else
     const fs::path cancelled = dir / "cancelled.csv";
     EXPECT_EXIT(session(cancelled, [](TForm1&) { std::_Exit(0); }), testing::ExitedWithCode(0), "");
     EXPECT_EQ(test::readFile(cancelled), full);
@@ -87,6 +93,7 @@ TEST_F(RecordFaults, ProgramEndedRightAfterARunKeepsEveryLine) {
     EXPECT_EXIT(session(killed, [](TForm1&) { ::kill(::getpid(), SIGKILL); }),
                 testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(test::readFile(killed), full);
+#endif
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/errors.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/platform.h"
 #include "support/form_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -194,6 +195,7 @@ TEST_F(Runs, TournamentRunWithNoCyclesLeavesLabel7) {
 }
 
 TEST_F(Runs, WriteFailureStopsTheRunAndKeepsItsEffect) {
+    GASORT_SKIP_UNDER_WASM("no file size limit");
     makeNew(120);
     openRecord();
     form.SpinEdit6.setValue(99);
@@ -226,6 +228,7 @@ TEST_F(Runs, LinesReachTheSystemWhenTheRunEnds) {
 }
 
 TEST_F(Runs, RunWhoseLinesCannotBeHandedOverFailsAtItsEnd) {
+    GASORT_SKIP_UNDER_WASM("no file size limit");
     makeNew(20);
     const fs::path path = openRecord();
     form.SpinEdit6.setValue(1);
@@ -241,6 +244,7 @@ TEST_F(Runs, RunWhoseLinesCannotBeHandedOverFailsAtItsEnd) {
 }
 
 TEST_F(Runs, FileThatCannotBeTakenIsReportedAtOnce) {
+    GASORT_SKIP_UNDER_WASM("no FIFOs, devices or file locks");
     // A FIFO without a reader would block an ordinary open for ever; a folder, a device and
     // a file another program records to cannot be record files either.
     const fs::path fifo = dir / "pipe.csv";

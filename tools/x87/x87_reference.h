@@ -1,0 +1,43 @@
+#pragma once
+
+// The program's former arithmetic on the x87 extended type (long double with a 64-bit
+// significand and glibc's logl and expl). It exists only on x86-64, where it generates the
+// rank-draw tables and serves the tests as the reference the portable arithmetic must match.
+
+#include <cstdint>
+#include <span>
+
+#include "record/statistics.h"
+
+namespace gasort::x87 {
+
+bool forceInRange(double Q);
+
+// The rank draw of one force and population count, computed with logl and expl.
+class RankDraw {
+public:
+    // Fails with the floating-point error when the weight sum does not fit 64 bits.
+    RankDraw(double Q, std::int32_t POCET);
+
+    std::int64_t bound() const { return n_; }
+    std::int32_t placeOf(std::int64_t Y) const;
+    bool singlePlace() const { return singlePlace_; }
+
+private:
+    long double QMinusOne_;
+    long double lnQ_;
+    std::int32_t POCET_;
+    std::int64_t n_;
+    bool singlePlace_;
+};
+
+// The natural logarithm in extended precision, the former rank draw's costly step.
+double extendedLogarithm(double x);
+
+CycleStatistics cycleStatistics(std::span<const std::int32_t> penalties);
+
+// The decimal box's rounding to hundredths and its sum of many arrow clicks.
+double toHundredths(double value);
+double steppedSum(double value, int direction, std::uint64_t clicks, double increment);
+
+}  // namespace gasort::x87
