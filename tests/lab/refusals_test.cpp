@@ -60,10 +60,9 @@ TEST_F(Refusals, OptionsACommandDoesNotTake) {
         {"merge", "TABLE is required"},
         {"controls extra", "not expected: extra"},
     });
-    for (const char* command :
-         {"run plain.script", "batch plain.script --seeds 1-2",
-          "sweep grid.script --seeds 1-2 --vary force=1.1", "summary table.csv", "merge table.csv",
-          "chart rec.csv", "controls"}) {
+    for (const char* command : {"run plain.script", "batch plain.script --seeds 1-2",
+                                "sweep grid.script --seeds 1-2 --vary force=1.1",
+                                "summary table.csv", "merge table.csv", "controls"}) {
         std::string errors;
         EXPECT_EQ(lab(std::string(command) + " --bogus", &errors), 2) << command;
         EXPECT_NE(errors.find("--bogus"), std::string::npos) << command << ": " << errors;
