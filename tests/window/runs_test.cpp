@@ -10,8 +10,8 @@
 #include "runtime/errors.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
-#include "support/platform.h"
 #include "support/form_fixture.h"
+#include "support/platform.h"
 #include "support/scripted_dialogs.h"
 
 namespace gasort {
