@@ -47,7 +47,11 @@ template double quantile(const std::map<std::uint64_t, std::size_t>&, std::size_
 template double quantile(const std::map<std::int32_t, std::size_t>&, std::size_t, double);
 
 void Summarizer::add(const TableRow& row) {
-    Runs& runs = runs_[row.point];
+    // The rows of a point follow each other: the last point is looked up only once.
+    if (last_ == runs_.end() || last_->first != row.point) {
+        last_ = runs_.try_emplace(row.point).first;
+    }
+    Runs& runs = last_->second;
     ++runs.count;
     if (row.run.errors > 0) ++runs.troubled;
     if (row.run.cycles > 0) ++runs.recorded;

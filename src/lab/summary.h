@@ -42,6 +42,7 @@ private:
     std::map<std::vector<std::string>, Runs,
              bool (*)(const std::vector<std::string>&, const std::vector<std::string>&)>
         runs_{pointLess};
+    decltype(runs_)::iterator last_ = runs_.end();
 };
 
 // Reads a whole table with `reader` and summarizes it.

@@ -81,6 +81,53 @@ void drawValueLabels(QPainter& p, const std::vector<std::string>& values,
     }
 }
 
+// One point per pixel column: the highest on the screen (`top`) or the lowest of the points
+// in it, so that a band over 10,000 values has no more corners than the plot has columns.
+std::vector<QPointF> columnEnvelope(const std::vector<QPointF>& points, bool top) {
+    std::vector<QPointF> out;
+    for (const QPointF& point : points) {
+        if (!out.empty() && std::floor(out.back().x()) == std::floor(point.x())) {
+            const double y =
+                top ? std::min(out.back().y(), point.y()) : std::max(out.back().y(), point.y());
+            out.back().setY(y);
+        } else {
+            out.push_back(point);
+        }
+    }
+    return out;
+}
+
+// A line through the points as separate strokes, at most two per pixel column: from the
+// column's lowest to its highest point, and from its last point to the next column's first.
+// Short strokes paint far faster than one path through 10,000 points.
+QVector<QLineF> columnStrokes(const std::vector<QPointF>& points) {
+    struct Column {
+        double x, first, last, least, most;
+    };
+    std::vector<Column> columns;
+    for (const QPointF& point : points) {
+        if (!columns.empty() && std::floor(columns.back().x) == std::floor(point.x())) {
+            Column& c = columns.back();
+            c.last = point.y();
+            c.least = std::min(c.least, point.y());
+            c.most = std::max(c.most, point.y());
+        } else {
+            columns.push_back({point.x(), point.y(), point.y(), point.y(), point.y()});
+        }
+    }
+    QVector<QLineF> strokes;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].most > columns[c].least) {
+            strokes.append(QLineF(columns[c].x, columns[c].least, columns[c].x, columns[c].most));
+        }
+        if (c + 1 < columns.size()) {
+            strokes.append(
+                QLineF(columns[c].x, columns[c].last, columns[c + 1].x, columns[c + 1].first));
+        }
+    }
+    return strokes;
+}
+
 void paintLines(QPainter& p, const std::string& name, const std::vector<PointSummary>& points) {
     const QRectF plot(70, 60, kChartWidth - 150, kChartHeight - 130);
     std::vector<std::string> values;
@@ -101,46 +148,36 @@ void paintLines(QPainter& p, const std::string& name, const std::vector<PointSum
 
     p.setClipRect(plot.adjusted(-6, -6, 6, 6));
     // The band and the median line run through the points where some run reached 0.
-    QPainterPath band, median;
-    std::vector<std::size_t> reached;
+    std::vector<QPointF> upper, middle, lower, shares;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].firstMedian) reached.push_back(i);
+        const PointSummary& s = points[i];
+        shares.emplace_back(xs[i], share.y(s.share));
+        if (!s.firstMedian) continue;
+        upper.emplace_back(xs[i], first.y(*s.firstQ3));
+        middle.emplace_back(xs[i], first.y(*s.firstMedian));
+        lower.emplace_back(xs[i], first.y(*s.firstQ1));
     }
-    for (std::size_t k = 0; k < reached.size(); ++k) {
-        const PointSummary& s = points[reached[k]];
-        const QPointF upper(xs[reached[k]], first.y(*s.firstQ3));
-        k == 0 ? band.moveTo(upper) : band.lineTo(upper);
-        const QPointF middle(xs[reached[k]], first.y(*s.firstMedian));
-        k == 0 ? median.moveTo(middle) : median.lineTo(middle);
-    }
-    for (std::size_t k = reached.size(); k-- > 0;) {
-        band.lineTo(xs[reached[k]], first.y(*points[reached[k]].firstQ1));
-    }
-    band.closeSubpath();
-    p.fillPath(band, kBandColour);
+    // The band runs through the points where some run reached 0, at most two per pixel
+    // column: the top of the third quartiles and the bottom of the first.
+    std::vector<QPointF> band = columnEnvelope(upper, true);
+    const std::vector<QPointF> bottom = columnEnvelope(lower, false);
+    band.insert(band.end(), bottom.rbegin(), bottom.rend());
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBandColour);
+    p.drawPolygon(band.data(), static_cast<int>(band.size()));
+    p.setBrush(Qt::NoBrush);
     double spacing = plot.width();
     for (std::size_t i = 1; i < xs.size(); ++i) spacing = std::min(spacing, xs[i] - xs[i - 1]);
-    const auto dots = [&](QColor colour, const QPainterPath& path, auto y) {
+    const auto line = [&](QColor colour, const std::vector<QPointF>& through) {
         p.setPen(QPen(colour, 2));
-        p.drawPath(path);
+        p.drawLines(columnStrokes(through));
         if (spacing < kLeastDotSpacing) return;
         p.setBrush(colour);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (const auto v = y(points[i])) p.drawEllipse(QPointF(xs[i], *v), 3.5, 3.5);
-        }
+        for (const QPointF& point : through) p.drawEllipse(point, 3.5, 3.5);
         p.setBrush(Qt::NoBrush);
     };
-    QPainterPath shares;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPointF point(xs[i], share.y(points[i].share));
-        i == 0 ? shares.moveTo(point) : shares.lineTo(point);
-    }
-    dots(kFirstColour, median, [&](const PointSummary& s) -> std::optional<double> {
-        if (!s.firstMedian) return {};
-        return first.y(*s.firstMedian);
-    });
-    dots(kShareColour, shares,
-         [&](const PointSummary& s) -> std::optional<double> { return share.y(s.share); });
+    line(kFirstColour, middle);
+    line(kShareColour, shares);
     p.setClipping(false);
 
     drawLegend(p, plot.left(), 40,

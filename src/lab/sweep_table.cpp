@@ -39,6 +39,8 @@ bool endsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 bool valueLess(const std::string& a, const std::string& b) {
+    // Rows of one point follow each other: equal texts are the common case, and equal.
+    if (a == b) return false;
     const auto x = canonicalDecimal(a), y = canonicalDecimal(b);
     if (x && y) {
         const int order = compareDecimals(*x, *y);
