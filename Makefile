@@ -6,7 +6,7 @@ WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build run test test-sanitize test-arm64 test-wasm bench clean format-check package rank-tables \
-  package-check install-check
+  package-check install-check web web-run test-web bench-web
 
 deps:
 	@scripts/install-deps.sh
@@ -70,7 +70,37 @@ rank-tables: configure
 	$(BUILD)/tools/generate_rank_tables src/evolution/rank_table_data.cpp
 
 clean:
-	rm -rf $(BUILD) build-release build-sanitize build-arm64 build-wasm
+	rm -rf $(BUILD) build-release build-sanitize build-arm64 build-wasm $(WEB_BUILD)
+
+# The browser version: a static site in $(WEB_BUILD)/site, built with Debian's emscripten.
+# Its optimizer needs Debian's node modules; Debian's python3 has the font tools.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	@scripts/install-deps.sh --web
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DGASORT_APP=OFF \
+	  -DGASORT_BENCH=OFF -DBUILD_TESTING=OFF -DGASORT_WEB=ON -DGASORT_WERROR=$(WERROR) \
+	  -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_site
+
+# Serves the site on this machine only.
+web-run: web
+	@echo "gasort in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+# The browser version beside the native core in one run: the roulette run's CPU time, the
+# first paint and the bytes a first visit transfers.
+bench-web: web
+	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j $(JOBS) --target gasort_bench
+	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench
+
+# The site in headless Chromium, driven through the page, against the native gasort-lab.
+test-web: web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gasort-lab
+	/usr/bin/python3 -m pytest -p no:cacheprovider tests/web --site $(WEB_BUILD)/site \
+	  --lab $(BUILD)/gasort-lab
 
 # The formatting rule of .clang-format holds for every source file.
 format-check: deps

@@ -216,14 +216,11 @@ struct Floor {
     explicit Floor(Work work) : work(work) {}
     void run() {
         for (std::uint64_t i = 0; i < work.outputs; ++i) benchmark::DoNotOptimize(engine());
-        for (std::uint64_t i = 0; i < work.rankDraws; ++i) {
-            benchmark::DoNotOptimize(x87::extendedLogarithm(x));
-            x += 1.0;
-        }
+        logarithms.take(work.rankDraws);
     }
     Work work;
     std::mt19937 engine{0};
-    double x = 1.5;
+    x87::Logarithms logarithms;
 };
 
 // The floor and the headless run, alternating within every iteration: the ratio of the two

@@ -2,7 +2,8 @@
 # Installs every Debian package gasort needs to build, test and run. Does nothing when all are
 # present; otherwise runs apt-get (through sudo when not root). With --packaging it adds the
 # tools that build and check the Debian package, with --arm64 the cross compiler and emulator,
-# with --wasm the WebAssembly compiler and node.
+# with --wasm the WebAssembly compiler and node, with --web those that build the browser
+# version and test it in headless Chromium.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,8 @@ for option in "$@"; do
     --packaging) packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user-static googletest) ;;
     --wasm) packages+=(emscripten nodejs) ;;
+    --web) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli
+      chromium chromium-driver python3-selenium python3-pytest) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

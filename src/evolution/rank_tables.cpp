@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cassert>
-#include <cmath>
 #include <stdexcept>
 
 #include "evolution/rank_table_data.h"
@@ -61,7 +60,7 @@ Tables decode() {
 
 std::optional<int> forceHundredths(double Q) {
     if (!(Q >= 1.0 && Q <= 10.0)) return std::nullopt;
-    const auto hundredths = static_cast<int>(std::lround(Q * 100));
+    const auto hundredths = static_cast<int>(Q * 100 + 0.5);
     if (hundredths < format::kFirstForce || hundredths / 100.0 != Q) return std::nullopt;
     return hundredths;
 }

@@ -1,20 +1,20 @@
 #include "evolution/ranked_generation.h"
 
-#include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <stdexcept>
 
 #include "evolution/rank_table_format.h"
 #include "evolution/rank_tables.h"
 #include "runtime/errors.h"
-#include "runtime/extended.h"
 
 namespace gasort {
 
 bool forceInRange(double Q) {
-    // 1.01 in extended precision lies below the double nearest to 1.01, so that one passes.
-    static const Extended kLeast = Extended(101) / Extended(100);
-    return !(Extended(Q) < kLeast || Q > 10.0);
+    // The least force is 1.01 held in extended precision. It lies between the double nearest to
+    // 1.01 and the double below that, so a double is below it exactly when it is below the
+    // double 1.01, which therefore passes.
+    return !(Q < kLeastForce || Q > 10.0);
 }
 
 RankDraw::RankDraw(double Q, std::int32_t POCET) : POCET_(POCET) {
@@ -29,9 +29,30 @@ RankDraw::RankDraw(double Q, std::int32_t POCET) : POCET_(POCET) {
 }
 
 std::int32_t RankDraw::placeOf(std::int64_t Y) const {
-    const auto offset =
-        std::upper_bound(thresholds_.begin(), thresholds_.end(), Y) - thresholds_.begin();
+    // The number of thresholds at or below Y, by halving without branches: the draws are
+    // random, so a branch on each comparison would be mispredicted half the time.
+    const std::int64_t* first = thresholds_.data();
+    std::size_t count = thresholds_.size();
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        first = first[half] <= Y ? first + half : first;
+        count -= half;
+    }
+    const auto offset = (first - thresholds_.data()) + (count == 1 && *first <= Y ? 1 : 0);
     return POCET_ - static_cast<std::int32_t>(offset);
+}
+
+const RankDraw& RankDraws::of(double Q, std::int32_t POCET) {
+    assert(POCET >= 0 && POCET < rank_table_format::kCounts);
+    std::uint64_t force = 0;  // std::bit_cast is missing from some standard libraries
+    std::memcpy(&force, &Q, sizeof force);
+    if (force != force_) {
+        for (auto& draw : byCount_) draw.reset();
+        force_ = force;
+    }
+    auto& draw = byCount_[static_cast<std::size_t>(POCET)];
+    if (!draw) draw.emplace(Q, POCET);
+    return *draw;
 }
 
 ParentPlaces drawParents(const RankDraw& rank, Generator& random, bool ELITISM) {

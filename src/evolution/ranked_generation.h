@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include "evolution/rank_table_format.h"
 #include "population/store.h"
 #include "runtime/random.h"
 
@@ -10,6 +13,7 @@ namespace gasort {
 
 // The range of the evolutionary force, the ratio between the weights of neighbouring places.
 bool forceInRange(double Q);
+constexpr double kLeastForce = 1.01;
 
 // Rank selection over the places 0..POCET with weights Q^0 (last place) .. growing towards
 // the better places. Built for one repetition: the population size it ranks is fixed.
@@ -37,6 +41,19 @@ private:
     std::int32_t POCET_;
     std::int64_t n_;
     bool singlePlace_;
+};
+
+// The rank draws of one force by population count. The repetitions of a crossover generation
+// rank POCET, POCET + 2, ... and a roulette run goes through the same counts in every cycle,
+// so each draw is looked up once per force instead of once per repetition. A draw whose weight
+// sum does not fit is not kept, so asking again fails again.
+class RankDraws {
+public:
+    const RankDraw& of(double Q, std::int32_t POCET);
+
+private:
+    std::uint64_t force_ = 0;  // the bits of the force the kept draws belong to
+    std::array<std::optional<RankDraw>, rank_table_format::kCounts> byCount_;
 };
 
 // Draws the two parents of one repetition: the first anew while it names the elite slot

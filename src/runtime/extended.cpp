@@ -29,21 +29,19 @@ UInt128 shiftRightSticky(UInt128 value, std::int64_t count, bool& sticky) {
     return value >> count;
 }
 
-// The integer square root of a 128-bit value and the remainder value - root^2.
+// The integer square root of a value from 2^126 to 2^128 - 1 and the remainder value - root^2:
+// the double root, one step of Newton's method in integers (from within 2^12 of the root
+// that leaves it within one), and a last correction.
 std::uint64_t squareRoot(UInt128 value, UInt128& remainder) {
-    UInt128 rest = 0;
-    UInt128 root = 0;
-    for (int i = 0; i < 64; ++i) {
-        rest = (rest << 2) | (value >> 126);
-        value <<= 2;
-        root <<= 1;
-        const UInt128 trial = (root << 1) | 1;
-        if (rest >= trial) {
-            rest -= trial;
-            root |= 1;
-        }
-    }
-    remainder = rest;
+    constexpr std::uint64_t kLargest = ~std::uint64_t{0};
+    const double estimate = std::sqrt(static_cast<double>(value));
+    UInt128 root =
+        estimate >= 18446744073709551615.0 ? kLargest : static_cast<std::uint64_t>(estimate);
+    root = (root + value / root) / 2;
+    if (root > kLargest) root = kLargest;
+    while (root * root > value) --root;
+    while (root < kLargest && (root + 1) * (root + 1) <= value) ++root;
+    remainder = value - root * root;
     return static_cast<std::uint64_t>(root);
 }
 

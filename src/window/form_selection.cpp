@@ -39,7 +39,7 @@ void TForm1::Button4Click() {
     for (std::int32_t I = 1; I <= R; ++I) {
         const double Q = FloatSpinEdit1.Value();
         if (!forceInRange(Q)) return;
-        const RankDraw rank(Q, store.POCET);
+        const RankDraw& rank = rankDraws_.of(Q, store.POCET);
         if (rank.singlePlace()) {
             // No second parent can differ from the first: show the sorted population and stop.
             ZOBRAZ_VSE();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "evolution/ranked_generation.h"
 #include "population/store.h"
 #include "record/record_file.h"
 #include "record/statistics.h"
@@ -132,6 +133,7 @@ private:
     // view differs from the store at most in the record mutated since the last redraw.
     enum class MutationPhase { Off, Started, InStep };
     MutationPhase mutationPhase_ = MutationPhase::Off;
+    RankDraws rankDraws_;  // of the crossover generation, kept per force
     SilentDialogs silentDialogs_;
     UserDialogs* dialogs_ = &silentDialogs_;
     char decimalSeparator_ = '.';

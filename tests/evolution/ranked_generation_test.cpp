@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/errors.h"
+#include "runtime/extended.h"
 
 namespace gasort {
 namespace {
@@ -89,6 +90,11 @@ TEST(ForceRange, ExtendedLowerBound) {
     EXPECT_FALSE(forceInRange(1.0));
     EXPECT_FALSE(forceInRange(10.01));
     EXPECT_FALSE(forceInRange(std::nextafter(1.01, 0.0)));
+    // The check compares with the double 1.01 because 1.01 in extended precision lies between
+    // it and the double below it.
+    const Extended least = Extended(101) / Extended(100);
+    EXPECT_TRUE(Extended(std::nextafter(kLeastForce, 0.0)) < least);
+    EXPECT_TRUE(least < Extended(kLeastForce));
 }
 
 TEST(EraseCount, KeepsAtLeastSix) {

@@ -30,8 +30,12 @@ std::int32_t RankDraw::placeOf(std::int64_t Y) const {
     return POCET_ - static_cast<std::int32_t>(roundHalfEven(X));
 }
 
-double extendedLogarithm(double x) {
-    return static_cast<double>(std::log(static_cast<Extended>(x)));
+void Logarithms::take(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const Extended value = std::log(x_);
+        asm volatile("" : : "m"(value) : "memory");  // keep each result, as a benchmark would
+        x_ += 1.0L;
+    }
 }
 
 CycleStatistics cycleStatistics(std::span<const std::int32_t> penalties) {

@@ -31,8 +31,15 @@ private:
     bool singlePlace_;
 };
 
-// The natural logarithm in extended precision, the former rank draw's costly step.
-double extendedLogarithm(double x);
+// Extended-precision logarithms of 1.5, 2.5, 3.5, ...: the work the former rank draw added to
+// the generator's, for the benchmarks' floor.
+class Logarithms {
+public:
+    void take(std::uint64_t count);
+
+private:
+    long double x_ = 1.5L;
+};
 
 CycleStatistics cycleStatistics(std::span<const std::int32_t> penalties);
 

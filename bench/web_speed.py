@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""The browser version beside the native core, in one run: the roulette run at 120
+individuals (99 cycles, "Mut.," at intensity 100) clicked in the page, as CPU time of the
+page's thread in headless Chromium, against the same run in the native headless core
+(gasort_bench's BM_RouletteRun); the page's first paint and readiness after navigation on
+127.0.0.1; the bytes the first visit transfers, and the largest file.
+
+Usage: web_speed.py SITE_DIR GASORT_BENCH [REPETITIONS]"""
+import json
+import pathlib
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
+from browser import Browser  # noqa: E402
+from conftest import serve  # noqa: E402
+
+
+LOAD_FIGURES = """
+const paint = Object.fromEntries(performance.getEntriesByType('paint')
+  .map(e => [e.name, e.startTime]));
+const ready = performance.getEntriesByName('gasort-ready')[0].startTime;
+const files = [...performance.getEntriesByType('navigation'),
+               ...performance.getEntriesByType('resource')]
+  .map(e => [new URL(e.name).pathname, e.transferSize]);
+return { firstPaint: paint['first-paint'], firstContentfulPaint: paint['first-contentful-paint'],
+         ready, files };
+"""
+
+
+def native_runs(bench, repetitions):
+    out = subprocess.run([bench, "--benchmark_filter=^BM_RouletteRun$",
+                          f"--benchmark_repetitions={repetitions}", "--benchmark_format=json"],
+                         capture_output=True, text=True, check=True).stdout
+    runs = [b for b in json.loads(out)["benchmarks"] if b.get("run_type") == "iteration"]
+    return [b["cpu_time"] for b in runs]  # milliseconds per run
+
+
+SETTLE = 1.0  # seconds the page is left alone after a click
+
+
+def thread_time_of_click(browser, component):
+    """CPU time of the page's thread from a mouse click in the middle of the element until
+    SETTLE seconds later. The click goes to the browser's input as a mouse's would; the page
+    is not touched meanwhile (the driver's own click and its questions whether the page is
+    done run scripts on the page's thread, which cost more than a short run)."""
+    x, y = browser.script("const r = arguments[0].getBoundingClientRect(); "
+                          "return [r.left + r.width / 2, r.top + r.height / 2];",
+                          browser.element(component))
+    before = browser.metric("ThreadTime")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+    time.sleep(SETTLE)
+    after = browser.metric("ThreadTime")
+    assert browser.settled() is None
+    return (after - before) * 1000
+
+
+def clicked_run(browser):
+    """The CPU time a click on "do_Roulette" costs the page's thread, in milliseconds: the
+    run, showing the controls and drawing the strip; less that of a click on the strip (which
+    does nothing) in the same second."""
+    browser.click("Button1")
+    browser.type("SpinEdit6", "99")
+    took = thread_time_of_click(browser, "Button8")
+    assert browser.caption("Label6") == "120"
+    return took - thread_time_of_click(browser, "Image1")
+
+
+def page_runs(browser):
+    """A fresh program (the page reloaded), prepared as BM_RouletteRun prepares the form: its
+    first run, then a second run of the same size after "New"."""
+    browser.load()
+    figures = browser.script(LOAD_FIGURES)
+    browser.type("SpinEdit1", "120")
+    browser.move("TrackBar2", 101)
+    browser.move("TrackBar2", 100)  # ticks "Mut.," at intensity 100
+    assert browser.element("CheckBox1").is_selected()
+    return clicked_run(browser), clicked_run(browser), figures
+
+
+def summary(values, unit):
+    return (f"min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}, "
+            f"max {max(values):.1f} {unit}")
+
+
+def main():
+    site, bench = sys.argv[1:3]
+    repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    with serve(site) as url:
+        browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US")
+        first = browser.script(LOAD_FIGURES)
+        browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+        native, cold, warm = [], [], []
+        paints, readies = [first["firstContentfulPaint"]], [first["ready"]]
+        try:
+            for _ in range(repetitions):
+                native += native_runs(bench, 1)
+                first_run, second_run, figures = page_runs(browser)
+                cold.append(first_run)
+                warm.append(second_run)
+                paints.append(figures["firstContentfulPaint"] or figures["firstPaint"])
+                readies.append(figures["ready"])
+        finally:
+            browser.quit()
+    print(f"roulette run, 120 individuals, 99 cycles ({repetitions} runs each, interleaved)")
+    print(f"  native core (gasort_bench, CPU): {summary(native, 'ms')}")
+    for name, page in (("first run after loading", cold), ("second run, same page", warm)):
+        ratios = [p / n for p, n in zip(page, native)]
+        print(f"  page, {name} (Chromium, page thread CPU): {summary(page, 'ms')}; "
+              f"page / native: min {min(ratios):.2f}, median {statistics.median(ratios):.2f}, "
+              f"max {max(ratios):.2f}")
+    print(f"first contentful paint after navigation (first visit, then reloads): "
+          f"first visit {paints[0]:.0f} ms; all {summary(paints, 'ms')}")
+    print(f"window ready (controls and core) after navigation: first visit {readies[0]:.0f} ms; "
+          f"all {summary(readies, 'ms')}")
+    # The first visit of a fresh browser profile transfers everything.
+    files = sorted(first["files"], key=lambda item: -item[1])
+    total = sum(size for _, size in files)
+    print(f"transferred on the first visit: {total} bytes in {len(files)} files; largest: " +
+          ", ".join(f"{name} {size}" for name, size in files[:3]))
+    site_bytes = sum(p.stat().st_size for p in pathlib.Path(site).rglob("*") if p.is_file())
+    print(f"site on disk: {site_bytes} bytes")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,104 @@
+"""The browser tests: the built site served on 127.0.0.1, headless Chromium driven through
+the page, and the native gasort-lab as the reference for the same actions."""
+import contextlib
+import functools
+import http.server
+import pathlib
+import shutil
+import socketserver
+import subprocess
+import tempfile
+import threading
+
+import pytest
+
+from browser import Browser
+
+REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
+EXAMPLES = REPOSITORY / "examples"
+SHOTS = REPOSITORY / "build-web" / "shots"
+
+
+def pytest_addoption(parser):
+    parser.addoption("--site", default=str(REPOSITORY / "build-web" / "site"))
+    parser.addoption("--lab", default=str(REPOSITORY / "build" / "gasort-lab"))
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".woff2": "font/woff2", ".ui": "application/xml"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+
+
+@contextlib.contextmanager
+def serve(site):
+    """Serves the site on 127.0.0.1 at a free port; yields its address."""
+    handler = functools.partial(QuietHandler, directory=str(site))
+    server = Server(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+@pytest.fixture(scope="session")
+def site_url(request):
+    site = pathlib.Path(request.config.getoption("--site")).resolve()
+    if not (site / "index.html").is_file():
+        pytest.exit(f"no site in {site}: run make web first", returncode=2)
+    with serve(site) as url:
+        yield url
+
+
+@pytest.fixture
+def open_page(site_url, tmp_path):
+    """Opens the site in a fresh headless Chromium: open_page(language="en-US", scale=1)."""
+    browsers = []
+
+    def opened(language="en-US", scale=1):
+        browser = Browser(site_url, tmp_path / f"downloads-{len(browsers)}", language, scale)
+        browsers.append(browser)
+        return browser
+
+    yield opened
+    for browser in browsers:
+        browser.quit()
+
+
+@pytest.fixture(scope="session")
+def shots():
+    SHOTS.mkdir(parents=True, exist_ok=True)
+    return SHOTS
+
+
+@pytest.fixture(scope="session")
+def lab(request):
+    lab = pathlib.Path(request.config.getoption("--lab")).resolve()
+    if not lab.is_file():
+        pytest.exit(f"no gasort-lab at {lab}: build it first", returncode=2)
+
+    def run(script_text, separator="."):
+        """Runs a script in a fresh folder: (output, {record file name: bytes})."""
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="gasort-lab-"))
+        try:
+            (folder / "session.script").write_text(script_text)
+            result = subprocess.run([str(lab), "run", "session.script", "--decimal-separator",
+                                     separator], cwd=folder, capture_output=True, text=True,
+                                    timeout=120, check=False)
+            assert result.returncode == 0, result.stderr
+            records = {path.name: path.read_bytes() for path in folder.glob("*.csv")}
+            return result.stdout, records
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    return run
