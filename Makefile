@@ -24,12 +24,14 @@ run: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core, gasort-lab and their tests under AddressSanitizer and UndefinedBehaviorSanitizer;
+# the lab without charts, as cross and WebAssembly builds have it (Qt is not instrumented).
 FUZZ_ACTIONS ?= 20000
 INPUT_FUZZ ?= 20000
 test-sanitize: deps
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGASORT_SANITIZE=ON \
-	  -DGASORT_APP=OFF -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
+	  -DGASORT_APP=OFF -DGASORT_LAB_CHARTS=OFF -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) \
+	  >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && GASORT_FUZZ_ACTIONS=$(FUZZ_ACTIONS) GASORT_INPUT_FUZZ=$(INPUT_FUZZ) \
 	  GASORT_X87_SAMPLES=20000 GASORT_X87_SPAN=20 ctest --output-on-failure -j $(JOBS)
