@@ -45,19 +45,21 @@ test-arm64:
 	  -DGASORT_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-arm64 -j $(JOBS)
 	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
+	scripts/replay-examples.sh qemu-aarch64-static -L /usr/aarch64-linux-gnu build-arm64/gasort-lab
 
 # gacore and the lab built for WebAssembly with emscripten and run under node: the core and lab
-# tests (those of system faults node cannot cause skip, batches need threads) and the examples.
+# tests (those of system faults node cannot cause skip) and the examples replayed through the
+# lab's run.
 WASM_ENV = NODE_PATH=/usr/share/nodejs
 NODE = node --no-experimental-fetch
 test-wasm:
 	@scripts/install-deps.sh --wasm
 	@$(WASM_ENV) emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DGASORT_APP=OFF \
 	  -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
-	@$(WASM_ENV) cmake --build build-wasm -j $(JOBS) --target gacore_tests galab_tests
+	@$(WASM_ENV) cmake --build build-wasm -j $(JOBS) --target gacore_tests galab_tests gasort-lab
 	cd build-wasm/tests && $(NODE) gacore_tests.js --gtest_brief=1
-	cd build-wasm/tests && $(NODE) galab_tests.js --gtest_brief=1 \
-	  --gtest_filter=-InTempDir.BatchIsDeterministicAndIndependentOfThreads:InScratch.TheFirstPointReproducesTheBatchOfItsSettings:InScratch.ShardsMergeIntoTheUnshardedRun
+	cd build-wasm/tests && $(NODE) galab_tests.js --gtest_brief=1
+	scripts/replay-examples.sh $(NODE) build-wasm/gasort-lab.js
 
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
