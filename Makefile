@@ -24,12 +24,14 @@ run: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The core and its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core, gasort-lab and their tests under AddressSanitizer and UndefinedBehaviorSanitizer;
+# the lab without charts, as cross and WebAssembly builds have it (Qt is not instrumented).
 FUZZ_ACTIONS ?= 20000
 INPUT_FUZZ ?= 20000
 test-sanitize: deps
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGASORT_SANITIZE=ON \
-	  -DGASORT_APP=OFF -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
+	  -DGASORT_APP=OFF -DGASORT_LAB_CHARTS=OFF -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) \
+	  >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && GASORT_FUZZ_ACTIONS=$(FUZZ_ACTIONS) GASORT_INPUT_FUZZ=$(INPUT_FUZZ) \
 	  GASORT_X87_SAMPLES=20000 GASORT_X87_SPAN=20 ctest --output-on-failure -j $(JOBS)
@@ -43,19 +45,21 @@ test-arm64:
 	  -DGASORT_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-arm64 -j $(JOBS)
 	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
+	scripts/replay-examples.sh qemu-aarch64-static -L /usr/aarch64-linux-gnu build-arm64/gasort-lab
 
 # gacore and the lab built for WebAssembly with emscripten and run under node: the core and lab
-# tests (those of system faults node cannot cause skip, batches need threads) and the examples.
+# tests (those of system faults node cannot cause skip) and the examples replayed through the
+# lab's run.
 WASM_ENV = NODE_PATH=/usr/share/nodejs
 NODE = node --no-experimental-fetch
 test-wasm:
 	@scripts/install-deps.sh --wasm
 	@$(WASM_ENV) emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DGASORT_APP=OFF \
 	  -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
-	@$(WASM_ENV) cmake --build build-wasm -j $(JOBS) --target gacore_tests galab_tests
+	@$(WASM_ENV) cmake --build build-wasm -j $(JOBS) --target gacore_tests galab_tests gasort-lab
 	cd build-wasm/tests && $(NODE) gacore_tests.js --gtest_brief=1
-	cd build-wasm/tests && $(NODE) galab_tests.js --gtest_brief=1 \
-	  --gtest_filter=-InTempDir.BatchIsDeterministicAndIndependentOfThreads:InScratch.TheFirstPointReproducesTheBatchOfItsSettings:InScratch.ShardsMergeIntoTheUnshardedRun
+	cd build-wasm/tests && $(NODE) galab_tests.js --gtest_brief=1
+	scripts/replay-examples.sh $(NODE) build-wasm/gasort-lab.js
 
 bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -110,9 +114,11 @@ package: build
 	@scripts/install-deps.sh --packaging
 	@cmake --build $(BUILD) -j $(JOBS) --target package
 
-# Lintian, the validators, the manual pages and the unpacked programs.
+# Lintian, the validators, the manual pages and the unpacked programs; then the package built
+# again from a clone of the same commit in another folder, which must give the same bytes.
 package-check: package
 	packaging/check-package.sh $(BUILD)/gasort_*.deb
+	packaging/check-reproducible.sh $(BUILD) $(JOBS)
 
 # Installs the package with apt-get, smoke-tests it and removes it again.
 install-check: package

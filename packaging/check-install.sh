@@ -25,7 +25,14 @@ gasort-lab --version
 (cd "$scratch" && gasort-lab run /usr/share/doc/gasort/examples/tournament.script \
   --decimal-separator . | cmp - /usr/share/doc/gasort/examples/tournament.expected-output)
 echo "tournament.script replays to its expected output"
-"$source_dir/packaging/check-window.sh" gasort
+window=$("$source_dir/packaging/check-window.sh" gasort)
+echo "$window"
+# The installed program takes its icon from the theme, not the 64 x 64 picture compiled in
+# for a program that the theme does not know.
+if grep -qx ' Icon: 64x64' <<<"$window"; then
+  echo "the installed gasort did not find its icon in the theme"
+  exit 1
+fi
 
 step "menu entry and icon"
 desktop-file-validate /usr/share/applications/gasort.desktop

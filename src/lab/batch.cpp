@@ -5,9 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#ifdef GASORT_THREADS
 #include <thread>
+#endif
 
+#include "lab/csv_fields.h"
 #include "lab/runner.h"
+#include "lab/text_lines.h"
+#include "lab/visible_text.h"
 #include "record/record_line.h"
 
 namespace gasort {
@@ -25,10 +30,10 @@ namespace {
 // Adds the lines of a closed record file to the row.
 void countLines(const std::string& file, BatchRow& row) {
     std::ifstream in(file, std::ios::binary);
+    TextLines lines(in);
     std::string line;
-    while (std::getline(in, line)) {
+    while (lines.next(line)) {
         ++row.cycles;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         CycleRecord cycle;
         const bool read = readRecordLine(line, cycle).empty();
         if (!row.firstCycleBest0 && read && cycle.best == 0) row.firstCycleBest0 = row.cycles;
@@ -63,6 +68,8 @@ BatchRow runSeed(std::vector<Action> actions, std::uint32_t seed, char decimalSe
     for (const std::string& file : actuator.closedFiles) countLines(file, row);
     const Store& store = actuator.form().store;
     row.finalCount = store.POCET;
+    row.errors = actuator.errors;
+    row.firstError = actuator.firstError;
     for (int i = 1; i <= store.POCET; ++i) {
         if (!row.finalBest || store.A[i]->E < *row.finalBest) row.finalBest = store.A[i]->E;
     }
@@ -74,10 +81,23 @@ void forEachJob(std::size_t count, unsigned threads, const std::function<void(st
     const auto work = [&] {
         for (std::size_t i; (i = next++) < count;) job(i);
     };
+#ifdef GASORT_THREADS
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < std::max(1u, threads) && t < count; ++t) pool.emplace_back(work);
     work();
     for (std::thread& t : pool) t.join();
+#else
+    (void)threads;
+    work();
+#endif
+}
+
+unsigned defaultJobs() {
+#ifdef GASORT_THREADS
+    return std::max(1u, std::thread::hardware_concurrency());
+#else
+    return 1;
+#endif
 }
 
 std::vector<BatchRow> runBatch(const std::vector<Action>& actions, std::uint32_t firstSeed,
@@ -99,7 +119,8 @@ std::string batchRowText(const BatchRow& row) {
     if (row.firstCycleBest0) out << *row.firstCycleBest0;
     out << ",";
     if (row.finalBest) out << *row.finalBest;
-    out << "," << row.finalCount;
+    out << "," << row.finalCount << "," << row.errors << ",";
+    if (row.errors > 0) out << csvField(row.firstError);
     return out.str();
 }
 
@@ -111,11 +132,30 @@ std::string batchTable(const std::vector<BatchRow>& rows) {
 
 std::string batchSummary(const std::vector<BatchRow>& rows) {
     std::vector<std::uint64_t> firsts;
+    std::size_t troubled = 0;
+    const BatchRow* firstTroubled = nullptr;
     for (const BatchRow& row : rows) {
         if (row.firstCycleBest0) firsts.push_back(*row.firstCycleBest0);
+        if (row.errors == 0) continue;
+        ++troubled;
+        if (firstTroubled == nullptr) firstTroubled = &row;
     }
-    return "summary: " + std::to_string(rows.size()) + " runs, " + std::to_string(firsts.size()) +
-           " reached 0, median first cycle " + median(firsts) + "\n";
+    std::string text = "summary: " + std::to_string(rows.size()) + " runs, " +
+                       std::to_string(firsts.size()) + " reached 0, median first cycle " +
+                       median(firsts) + ", " + std::to_string(troubled) + " with errors";
+    if (firstTroubled != nullptr) {
+        text += " (first: seed " + std::to_string(firstTroubled->seed) + ", " +
+                visible(firstTroubled->firstError) + ")";
+    }
+    return text + "\n";
+}
+
+std::string unrecordedNotice(const std::vector<Action>& actions) {
+    for (const Action& action : actions) {
+        if (action.kind == Action::Kind::Record) return {};
+    }
+    return "the script opens no record file (no 'record FILE' line), so no run writes a "
+           "record line: cycles is 0 and first_cycle_best_0 empty in every row";
 }
 
 }  // namespace gasort

@@ -8,22 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lab/picture_target.h"
+
 namespace gasort {
 
-double tickStep(double range, int ticks) {
-    const double raw = range / ticks;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (factor * magnitude >= raw) return factor * magnitude;
-    }
-    return 10 * magnitude;
-}
-
 Axis axisFor(double largest, const QRectF& plot, bool whole) {
-    const double reach = std::max(largest, 1.0);
-    double step = tickStep(reach, 6);
-    if (whole) step = std::max(step, 1.0);
-    return {std::ceil(reach / step - 1e-9) * step, step, plot};
+    const Scale scale = scaleFor(largest, whole);
+    return {scale.top, scale.step, plot};
 }
 
 void beginChart(QPainter& p, const std::string& title) {
@@ -91,6 +82,10 @@ void drawLegend(QPainter& p, double x, double y, const std::vector<LegendEntry>&
 
 bool writePicture(const std::string& file, const std::string& title,
                   const std::function<void(QPaintDevice&)>& paint, std::string& error) {
+    if (const std::string problem = pictureTargetProblem(file); !problem.empty()) {
+        error = problem;
+        return false;
+    }
     const QString name = QString::fromStdString(file);
     const bool png = name.endsWith(".png", Qt::CaseInsensitive);
     if (!png && !name.endsWith(".svg", Qt::CaseInsensitive)) {

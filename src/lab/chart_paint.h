@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "lab/chart_scale.h"
+
 class QPainter;
 class QPaintDevice;
 
@@ -14,9 +16,6 @@ namespace gasort {
 
 constexpr int kChartWidth = 900;
 constexpr int kChartHeight = 500;
-
-// A "nice" step (1, 2 or 5 times a power of ten) for about `ticks` ticks over `range`.
-double tickStep(double range, int ticks);
 
 // A vertical value axis from 0 up, over the height of `plot`.
 struct Axis {
@@ -51,7 +50,8 @@ struct LegendEntry {
 void drawLegend(QPainter& p, double x, double y, const std::vector<LegendEntry>& entries);
 
 // Writes what `paint` draws on a kChartWidth x kChartHeight picture as SVG or PNG, by the
-// file's extension. Returns false with `error` set when the file cannot be written.
+// file's extension, only to a new name or over a regular file. Returns false with `error`
+// set when the file cannot be written.
 bool writePicture(const std::string& file, const std::string& title,
                   const std::function<void(QPaintDevice&)>& paint, std::string& error);
 

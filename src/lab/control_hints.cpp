@@ -1,24 +1,9 @@
 #include <algorithm>
-#include <cctype>
 
 #include "lab/controls.h"
+#include "lab/nearest_names.h"
 
 namespace gasort {
-
-namespace {
-
-// Letters and digits only, in lower case: "Mix it", "mix_it" and "MIX-IT" all read "mixit".
-std::string folded(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c))) {
-            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string unknownControlHint(std::string_view name) {
     const bool quoted = name.size() >= 2 && name.front() == '"' && name.back() == '"';
@@ -32,14 +17,23 @@ std::string unknownControlHint(std::string_view name) {
             return " (component names go without quotes: " + c.component + ")";
         }
     }
-    const std::string wanted = folded(bare);
+    // The nearest names, when few: a long list of guesses helps less than the listing.
+    std::vector<std::string> names, shown;
     for (const ControlInfo& c : controls) {
-        if (!wanted.empty() && wanted == folded(c.component)) {
-            return " (did you mean " + c.component + "?)";
+        names.push_back(c.component);
+        shown.push_back(c.component);
+        if (c.caption.empty()) continue;
+        names.push_back(c.caption);
+        shown.push_back("\"" + c.caption + "\"");
+    }
+    const std::vector<std::string> near = nearestNames(bare, names);
+    if (!near.empty() && near.size() <= 3) {
+        std::string hint;
+        for (const std::string& name : near) {
+            const auto at = std::find(names.begin(), names.end(), name) - names.begin();
+            hint += (hint.empty() ? "" : " or ") + shown[static_cast<std::size_t>(at)];
         }
-        if (!wanted.empty() && !c.caption.empty() && wanted == folded(c.caption)) {
-            return " (did you mean \"" + c.caption + "\"?)";
-        }
+        return " (did you mean " + hint + "?)";
     }
     return " (gasort-lab controls lists every name)";
 }

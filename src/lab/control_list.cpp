@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lab/control_purposes.h"
 #include "lab/controls.h"
 #include "window/ga_unit1.h"
 
@@ -70,6 +71,9 @@ std::string controlsListing() {
         out += padded(c.component, 15) + padded(caption, 28) + padded(f.kind, 17) +
                padded(f.range.empty() ? "-" : f.range, 13) +
                padded(f.start.empty() ? "-" : f.start, 9) + f.actions + "\n";
+        if (const std::string_view purpose = controlPurpose(c.component); !purpose.empty()) {
+            out += std::string(16, ' ') + std::string(purpose) + "\n";
+        }
     }
     const auto quoted = [](const char* component) {
         return "\"" + std::string(shownCaption(*findComponent(component))) + "\"";

@@ -28,6 +28,7 @@ void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostr
             }
         } catch (const std::exception& e) {
             out << "ERROR: " << e.what() << "\n";
+            actuator.noteError(e.what());
             if (action.kind == Action::Kind::Close) return;
         }
     }
@@ -35,6 +36,7 @@ void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostr
         actuator.close();
     } catch (const std::exception& e) {
         out << "ERROR: " << e.what() << "\n";
+        actuator.noteError(e.what());
     }
 }
 
@@ -82,7 +84,12 @@ void FormActuator::move(const std::string& component, std::int64_t position) {
 
 void FormActuator::record(const std::optional<std::string>& answer) {
     answer_ = answer;
+    const bool wasOpen = form_.record.DO_CSV;
+    lastMessage_.clear();
     mayClose([&] { form_.BitBtn1Click(); });
+    // A file that could not be opened records nothing: the run must not pass for one that
+    // recorded no cycle.
+    if (!wasOpen && answer_ && !form_.record.DO_CSV) noteError(lastMessage_);
     // The answer belongs to this click alone: a later bare click's dialog is cancelled.
     answer_.reset();
 }
@@ -92,7 +99,12 @@ void FormActuator::close() {
 }
 
 void FormActuator::showMessage(const std::string& text) {
+    lastMessage_ = text;
     if (messages_ != nullptr) *messages_ << "MESSAGE: " << text << "\n";
+}
+
+void FormActuator::noteError(const std::string& message) {
+    if (errors++ == 0) firstError = message;
 }
 
 }  // namespace gasort

@@ -25,6 +25,8 @@ public:
     virtual void record(const std::optional<std::string>& answer) = 0;
     virtual void close() = 0;
     virtual const TForm1& form() const = 0;
+    // An error escaped a handler; a batch counts them per run, a replay only prints them.
+    virtual void noteError(const std::string& /*message*/) {}
 };
 
 // Runs the actions in order; "dump" prints the state to `out`, "close" ends the script, and
@@ -46,9 +48,14 @@ public:
     void record(const std::optional<std::string>& answer) override;
     void close() override;
     const TForm1& form() const override { return form_; }
+    void noteError(const std::string& message) override;
 
     // Record files in the order they were closed, for the batch's statistics.
     std::vector<std::string> closedFiles;
+    // What went wrong in the run: errors that escaped a handler and record files that could
+    // not be opened, with the first one's message.
+    std::uint64_t errors = 0;
+    std::string firstError;
 
 private:
     std::optional<std::string> askRecordFileName() override { return answer_; }
@@ -61,6 +68,7 @@ private:
     char decimalSeparator_;
     std::ostream* messages_;
     std::optional<std::string> answer_;
+    std::string lastMessage_;
 };
 
 }  // namespace gasort

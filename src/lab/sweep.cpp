@@ -10,14 +10,15 @@
 #include <sstream>
 
 #include "lab/controls.h"
+#include "lab/decimal_text.h"
 #include "lab/sweep_table.h"
+#include "lab/text_lines.h"
+#include "lab/visible_text.h"
 #include "window/ga_unit1.h"
 
 namespace gasort {
 
 namespace {
-
-constexpr std::size_t kMostValues = 10000;
 
 bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -80,7 +81,9 @@ std::string expandRange(const std::string& text, std::vector<std::string>& value
     if ((b - a) / s >= static_cast<std::int64_t>(kMostValues)) {
         return "more than " + std::to_string(kMostValues) + " values: " + text;
     }
-    for (std::int64_t v = a; v <= b; v += s) values.push_back(decimalText(v, decimals));
+    for (std::int64_t v = a; v <= b; v += s) {
+        values.push_back(*canonicalDecimal(decimalText(v, decimals)));
+    }
     return {};
 }
 
@@ -102,10 +105,8 @@ std::string placeholders(const std::string& line, std::vector<std::string>& name
 std::string substituted(std::string line, const std::map<std::string, std::string>& values,
                         char decimalSeparator) {
     for (auto [name, value] : values) {
-        Decimal number;
-        if (!value.empty() && readDecimal(value, number)) {
+        if (canonicalDecimal(value))
             std::replace(value.begin(), value.end(), '.', decimalSeparator);
-        }
         const std::string placeholder = "${" + name + "}";
         for (std::size_t at = line.find(placeholder); at != std::string::npos;
              at = line.find(placeholder, at + value.size())) {
@@ -161,7 +162,7 @@ std::string checkValue(const Action& action, char decimalSeparator, TForm1& fres
 std::string pointText(const std::vector<Vary>& varies, const std::vector<std::string>& values) {
     std::string text;
     for (std::size_t i = 0; i < varies.size(); ++i) {
-        text += (i ? "," : "") + varies[i].name + "=" + values[i];
+        text += (i ? "," : "") + varies[i].name + "=" + visible(values[i]);
     }
     return text;
 }
@@ -201,21 +202,31 @@ std::string parseVary(const std::string& text, Vary& vary) {
             if (value.empty() || value.find_first_of(" \t\"") != std::string::npos) {
                 return "--vary " + read.name + ": a value is empty or holds a blank or a quote";
             }
-            read.values.push_back(value);
+            // A line end in a value would put a line of its own into the script.
+            if (visible(value) != value) {
+                return "--vary " + read.name + ": the value " + visible(value) +
+                       " holds a control character";
+            }
+            const auto decimal = canonicalDecimal(value);
+            if (!decimal && looksNumeric(value)) {
+                return "--vary " + read.name + ": " + visible(value) +
+                       " is not a decimal number (digits with at most one point, no exponent)";
+            }
+            read.values.push_back(decimal.value_or(value));
         }
         if (read.values.empty() || list.back() == ',') {
             return "--vary " + read.name + ": a value is empty or holds a blank or a quote";
         }
+        if (read.values.size() > kMostValues) {
+            return "--vary " + read.name + ": more than " + std::to_string(kMostValues) + " values";
+        }
     }
+    // Values are in their one spelling by now, so a number given twice has one text.
     std::sort(read.values.begin(), read.values.end(), valueLess);
     for (std::size_t i = 1; i < read.values.size(); ++i) {
-        Decimal a, b;
-        const bool sameNumber = readDecimal(read.values[i - 1], a) &&
-                                readDecimal(read.values[i], b) &&
-                                rescaled(a, std::max(a.decimals, b.decimals)) ==
-                                    rescaled(b, std::max(a.decimals, b.decimals));
-        if (sameNumber || !valueLess(read.values[i - 1], read.values[i])) {
-            return "--vary " + read.name + ": the value " + read.values[i] + " is given twice";
+        if (read.values[i - 1] == read.values[i]) {
+            return "--vary " + read.name + ": the value " + visible(read.values[i]) +
+                   " is given twice";
         }
     }
     vary = read;
@@ -227,8 +238,10 @@ bool buildSweep(const std::string& script, const std::vector<Vary>& varies, char
     std::vector<std::string> lines;
     std::set<std::string> used;
     std::set<int> varied;  // lines with a placeholder, counted from 1
-    std::stringstream in(script);
-    for (std::string line; std::getline(in, line);) {
+    // Read as the script reader reads it, so that both see the same lines whatever their ends.
+    std::istringstream in(script);
+    TextLines reader(in);
+    for (std::string line; reader.next(line);) {
         lines.push_back(line);
         if (isComment(line)) continue;
         std::vector<std::string> names;
@@ -258,12 +271,19 @@ bool buildSweep(const std::string& script, const std::vector<Vary>& varies, char
             return false;
         }
     }
+    // Counted with a stop at the limit: the product of a few names' counts overflows.
     std::size_t count = 1;
-    for (const Vary& vary : varies) count *= vary.values.size();
-    if (count > kMostValues) {
-        error = "the grid has " + std::to_string(count) + " points, more than " +
-                std::to_string(kMostValues);
-        return false;
+    for (const Vary& vary : varies) {
+        if (count > kMostValues / std::max<std::size_t>(1, vary.values.size())) {
+            std::string sizes;
+            for (const Vary& v : varies) {
+                sizes += (sizes.empty() ? "" : " x ") + std::to_string(v.values.size());
+            }
+            error = "the grid of " + sizes + " values has more than " +
+                    std::to_string(kMostValues) + " points";
+            return false;
+        }
+        count *= vary.values.size();
     }
     points.clear();
     TForm1 fresh(0);

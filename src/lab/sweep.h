@@ -11,14 +11,18 @@
 
 namespace gasort {
 
+// The most values of one name and the most points of a grid.
+constexpr std::size_t kMostValues = 10000;
+
 // The values of one placeholder, in the order of the grid (ascending).
 struct Vary {
     std::string name;
     std::vector<std::string> values;
 };
 
-// Reads "NAME=V1,V2,..." or "NAME=FROM:TO:STEP" (decimal numbers; the values keep the most
-// decimals of the three). Returns what is wrong, or nothing.
+// Reads "NAME=V1,V2,..." or "NAME=FROM:TO:STEP" (decimal numbers). Numbers are kept in their
+// one spelling (1.10 is 1.1); a value that starts like a number must be a plain decimal.
+// Returns what is wrong, or nothing.
 std::string parseVary(const std::string& text, Vary& vary);
 
 // One point of the grid: a value per varied name and the script with them put in.

@@ -1,28 +1,20 @@
 #include "lab/sweep_table.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cinttypes>
+#include <cstdio>
+
+#include "lab/csv_fields.h"
+#include "lab/decimal_text.h"
+#include "lab/lab_error.h"
+#include "lab/visible_text.h"
 
 namespace gasort {
 
 namespace {
 
-bool asNumber(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
-}
-
-std::vector<std::string> splitFields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t end; (end = line.find(',', start)) != std::string::npos; start = end + 1) {
-        fields.push_back(line.substr(start, end - start));
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
+constexpr std::size_t kOutcomeFields = 5;
+constexpr std::size_t kTroubleFields = 2;
 
 template <typename Number>
 bool readWhole(const std::string& text, Number& value) {
@@ -39,27 +31,22 @@ bool readOptional(const std::string& text, std::optional<Number>& value) {
     return true;
 }
 
-std::string readRow(const std::vector<std::string>& fields, std::size_t names,
-                    SweepTable::Row& row) {
-    if (fields.size() != names + 5) {
-        return std::to_string(fields.size()) + " fields where the header has " +
-               std::to_string(names + 5);
-    }
-    row.point.assign(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(names));
-    const std::string* run = fields.data() + names;
-    if (!readWhole(run[0], row.run.seed)) return "the seed is not a whole number";
-    if (!readWhole(run[1], row.run.cycles) || !readOptional(run[2], row.run.firstCycleBest0) ||
-        !readOptional(run[3], row.run.finalBest) || !readWhole(run[4], row.run.finalCount)) {
-        return "cycles, first_cycle_best_0, final_best or final_count is not a whole number";
-    }
-    return {};
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), std::string::npos, end) == 0;
 }
 
 }  // namespace
 
 bool valueLess(const std::string& a, const std::string& b) {
-    double x = 0, y = 0;
-    if (asNumber(a, x) && asNumber(b, y) && x != y) return x < y;
+    // Rows of one point follow each other: equal texts are the common case, and equal.
+    if (a == b) return false;
+    const auto x = canonicalDecimal(a), y = canonicalDecimal(b);
+    if (x && y) {
+        const int order = compareDecimals(*x, *y);
+        return order != 0 ? order < 0 : a < b;
+    }
+    if (x || y) return x.has_value();
     return a < b;
 }
 
@@ -83,47 +70,109 @@ std::string tableRow(const std::vector<std::string>& point, const BatchRow& run)
     return row + batchRowText(run);
 }
 
-bool readSweepTable(std::istream& in, SweepTable& table, std::string& error) {
-    const std::string columns = kBatchColumns;
-    const auto isHeader = [&](const std::string& line) {
-        return line == columns || (line.size() > columns.size() &&
-                                   line.compare(line.size() - columns.size() - 1, std::string::npos,
-                                                "," + columns) == 0);
-    };
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        if (table.header.empty()) {
-            if (!isHeader(line)) {
-                error = "line " + std::to_string(number) + ": the header is not that of a " +
-                        "sweep or a batch (it ends with " + columns + ")";
-                return false;
-            }
-            table.names = splitFields(line);
-            table.names.resize(table.names.size() - 5);
-            table.header = line;
+std::string shardMarkLine(const ShardMark& mark) {
+    char text[160];
+    std::snprintf(text, sizeof text, "# shard %zu/%zu of run %s: %" PRIu64 " of %" PRIu64 " runs",
+                  mark.index, mark.count, mark.run.c_str(), mark.rows, mark.totalRows);
+    return text;
+}
+
+std::optional<ShardMark> readShardMark(const std::string& line) {
+    ShardMark mark;
+    char run[17] = {};
+    int end = 0;
+    if (std::sscanf(line.c_str(),
+                    "# shard %zu/%zu of run %16[0-9a-f]: %" SCNu64 " of %" SCNu64 " runs%n",
+                    &mark.index, &mark.count, run, &mark.rows, &mark.totalRows, &end) != 5 ||
+        static_cast<std::size_t>(end) != line.size()) {
+        return std::nullopt;
+    }
+    mark.run = run;
+    return mark;
+}
+
+std::string parseTableRow(const std::string& line, std::size_t names, bool trouble, TableRow& row) {
+    const auto fields = splitCsvLine(line);
+    if (!fields) return "a quoted field is not closed";
+    const std::size_t expected = names + kOutcomeFields + (trouble ? kTroubleFields : 0);
+    if (fields->size() != expected) {
+        return std::to_string(fields->size()) + " fields where the header has " +
+               std::to_string(expected);
+    }
+    row.point.clear();
+    for (std::size_t i = 0; i < names; ++i) {
+        const std::string& value = (*fields)[i];
+        row.point.push_back(canonicalDecimal(value).value_or(value));
+    }
+    const std::string* run = fields->data() + names;
+    row.run = {};
+    if (!readWhole(run[0], row.run.seed)) return "the seed is not a whole number";
+    if (!readWhole(run[1], row.run.cycles) || !readOptional(run[2], row.run.firstCycleBest0) ||
+        !readOptional(run[3], row.run.finalBest) || !readWhole(run[4], row.run.finalCount)) {
+        return "cycles, first_cycle_best_0, final_best or final_count is not a whole number";
+    }
+    if (trouble) {
+        if (!readWhole(run[5], row.run.errors)) return "errors is not a whole number";
+        row.run.firstError = run[6];
+    }
+    return {};
+}
+
+TableReader::TableReader(std::istream& in, std::string name) : lines_(in), name_(std::move(name)) {}
+
+void TableReader::fail(const std::string& why) const {
+    throw LabError(name_ + ": line " + std::to_string(number_) + ": " + why);
+}
+
+bool TableReader::isHeader(const std::string& line) const {
+    const std::string outcome = kOutcomeColumns, all = kBatchColumns;
+    return line == outcome || line == all || endsWith(line, "," + outcome) ||
+           endsWith(line, "," + all);
+}
+
+void TableReader::takeHeader() {
+    const auto fields = splitCsvLine(line_);
+    trouble_ = endsWith(line_, kTroubleColumns);
+    names_ = fields.value_or(std::vector<std::string>{});
+    names_.resize(names_.size() - kOutcomeFields - (trouble_ ? kTroubleFields : 0));
+    header_ = line_;
+}
+
+bool TableReader::next(TableRow& row) {
+    for (;;) {
+        offset_ = lines_.offset();
+        if (!lines_.next(line_)) break;
+        ++number_;
+        if (line_.empty()) continue;
+        if (line_[0] == '#') {
+            if (auto mark = readShardMark(line_)) pending_ = std::move(mark);
             continue;
         }
-        if (line == table.header) continue;
-        if (isHeader(line)) {
-            error = "line " + std::to_string(number) +
-                    ": the header differs from the first: " + table.header;
-            return false;
+        if (isHeader(line_)) {
+            if (header_.empty()) {
+                takeHeader();
+            } else if (line_ != header_) {
+                fail("the header differs from the first: " + visible(header_));
+            }
+            ++section_;
+            shard_ = std::move(pending_);
+            pending_.reset();
+            continue;
         }
-        SweepTable::Row row;
-        const std::string problem = readRow(splitFields(line), table.names.size(), row);
-        if (!problem.empty()) {
-            error = "line " + std::to_string(number) + ": " + problem;
-            return false;
+        if (header_.empty()) {
+            fail("the header is not that of a sweep or a batch (it ends with " +
+                 std::string(kOutcomeColumns) + " or " + kBatchColumns + ")");
         }
-        table.rows.push_back(std::move(row));
+        if (pending_) fail("the shard line before it is not followed by a header");
+        const std::string problem = parseTableRow(line_, names_.size(), trouble_, row);
+        if (!problem.empty()) fail(problem);
+        return true;
     }
-    if (table.header.empty()) {
-        error = "no header line";
-        return false;
+    if (header_.empty()) {
+        throw LabError(name_ + ": no header line (a table of a batch or sweep starts with one)");
     }
-    return true;
+    if (pending_) fail("the shard line is not followed by a header");
+    return false;
 }
 
 }  // namespace gasort

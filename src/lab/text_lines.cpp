@@ -16,12 +16,17 @@ bool TextLines::next(std::string& line, bool* ended) {
         while (matched < 3 && buffer->sgetc() == static_cast<unsigned char>(kMark[matched])) {
             buffer->sbumpc();
             ++matched;
+            ++offset_;
         }
         if (matched < 3) line.assign(kMark, matched);
     }
     for (int c; (c = buffer->sbumpc()) != kEnd;) {
+        ++offset_;
         if (c == '\n' || c == '\r') {
-            if (c == '\r' && buffer->sgetc() == '\n') buffer->sbumpc();
+            if (c == '\r' && buffer->sgetc() == '\n') {
+                buffer->sbumpc();
+                ++offset_;
+            }
             if (ended != nullptr) *ended = true;
             return true;
         }

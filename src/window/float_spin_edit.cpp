@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "runtime/extended.h"
+#include "window/arrow_clicks.h"
 
 namespace gasort {
 
@@ -62,9 +63,7 @@ bool FloatSpinEdit::userType(std::string_view text, char decimalSeparator) {
 
 void FloatSpinEdit::userStep(std::int64_t steps) {
     if (steps == 0) return;
-    const int direction = steps > 0 ? 1 : -1;
-    const std::uint64_t clicks = steps > 0 ? static_cast<std::uint64_t>(steps)
-                                           : std::uint64_t{0} - static_cast<std::uint64_t>(steps);
+    const auto [direction, clicks] = arrowClicks(steps);
     double value = value_;
     if (max_ > min_) {
         // Each click moves toward a bound until one changes nothing; from there on none does.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "window/arrow_clicks.h"
+
 namespace gasort {
 
 SpinEdit::SpinEdit(std::int32_t minValue, std::int32_t maxValue, std::int32_t value)
@@ -78,10 +80,7 @@ std::optional<std::int64_t> SpinEdit::clicked(std::int64_t value, int direction)
 
 void SpinEdit::userStep(std::int64_t steps) {
     if (steps == 0) return;
-    const int direction = steps > 0 ? 1 : -1;
-    // Counted without a sign, so that the most negative count has a magnitude too.
-    const std::uint64_t clicks = steps > 0 ? static_cast<std::uint64_t>(steps)
-                                           : std::uint64_t{0} - static_cast<std::uint64_t>(steps);
+    const auto [direction, clicks] = arrowClicks(steps);
     const std::optional<std::int64_t> first = clicked(value_, direction);
     if (!first) return;  // every further click would be refused as well
     std::int64_t value = *first;

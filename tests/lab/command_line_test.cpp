@@ -9,6 +9,7 @@
 
 #include "support/files.h"
 #include "support/grid_script.h"
+#include "support/lab_process.h"
 
 #ifdef GASORT_LAB
 namespace gasort {
@@ -68,7 +69,7 @@ TEST_F(CommandLine, BatchPrintsOnlyCsvAndItsShardsMerge) {
     ASSERT_EQ(shell("LAB batch plain.script --seeds 1-7 >batch.csv 2>batch.err"), 0);
     const std::string csv = test::readFile("batch.csv");
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
-              "seed,cycles,first_cycle_best_0,final_best,final_count");
+              "seed,cycles,first_cycle_best_0,final_best,final_count,errors,first_error");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 8);
     EXPECT_EQ(csv.find("summary"), std::string::npos);
     EXPECT_NE(test::readFile("batch.err").find("summary: 7 runs"), std::string::npos);
@@ -79,12 +80,13 @@ TEST_F(CommandLine, BatchPrintsOnlyCsvAndItsShardsMerge) {
 }
 
 TEST_F(CommandLine, SummaryAndChartsOfASweep) {
+    GASORT_NEEDS_CHARTS();
     ASSERT_EQ(shell(std::string(kSweep) + " >sweep.csv 2>/dev/null"), 0);
     ASSERT_EQ(shell("LAB summary sweep.csv >summary.csv"), 0);
     const std::string summary = test::readFile("summary.csv");
     EXPECT_EQ(summary.substr(0, summary.find('\n')),
               "force,intensity,runs,reached_0,share_0,first_cycle_q1,first_cycle_median,"
-              "first_cycle_q3,final_best_median");
+              "first_cycle_q3,final_best_median,runs_with_errors");
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 5);
     EXPECT_EQ(shell("LAB chart sweep.csv -o grid.png >/dev/null 2>&1"), 0);
     EXPECT_GT(fs::file_size("grid.png"), 1000u);
@@ -99,6 +101,7 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
 }
 
 TEST_F(CommandLine, RecordChartsOfOneLineAndCommas) {
+    GASORT_NEEDS_CHARTS();
     std::ofstream("one.csv") << "13;90,5;64,2;0,15;2;1;13;40;0\r\n";
     std::ofstream("comma.csv") << "13,90.5,64.2,0.15,2,1,13,40,0\r\n";
     EXPECT_EQ(shell("LAB chart one.csv -o one.png >/dev/null 2>&1"), 0);

@@ -13,6 +13,7 @@
 #include "lab/runner.h"
 #include "lab/script.h"
 #include "support/files.h"
+#include "support/lab_process.h"
 
 namespace gasort {
 namespace {
@@ -178,6 +179,7 @@ TEST_F(InTempDir, CommandLineRefusesBadInputWithCode2) {
 }
 
 TEST_F(InTempDir, ChartOfARealRecord) {
+    GASORT_NEEDS_CHARTS();
     const std::string record = (fs::path(GASORT_EXAMPLES) / "roulette.expected-csv").string();
     EXPECT_EQ(exitCode("chart " + record + " -o chart.svg"), 0);
     EXPECT_EQ(exitCode("chart " + record + " -o chart.png"), 0);

@@ -7,17 +7,24 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <span>
 #include <sstream>
 
 #include "lab/arguments.h"
 #include "lab/chart_range.h"
+#include "lab/lab_error.h"
+#include "lab/merge.h"
 #include "lab/runner.h"
 #include "lab/script.h"
+#include "lab/shard.h"
+#include "lab/summary.h"
+#include "lab/sweep.h"
 #include "lab/visible_text.h"
 #include "record/record_line.h"
 #include "support/files.h"
+#include "support/grid_script.h"
 
 namespace gasort {
 namespace {
@@ -118,7 +125,15 @@ public:
                                              "..",
                                              "\xC3\xA9",
                                              "\x7F",
-                                             "\x01"};
+                                             "\x01",
+                                             "${force}",
+                                             "${",
+                                             "=",
+                                             ":",
+                                             "1e400",
+                                             "# shard 1/2 of run 0123456789abcdef: 3 of 6 runs\n",
+                                             "seed,cycles,first_cycle_best_0,final_best,"
+                                             "final_count,errors,first_error\n"};
         return tokens[below(std::size(tokens))];
     }
 
@@ -220,6 +235,104 @@ TEST(InputFuzz, OptionValues) {
         ASSERT_EQ(visible(visible(text)), visible(text));
     }
     std::cout << done << " option values\n";
+}
+
+TEST(InputFuzz, SweepGridsAndShards) {
+    Mutator mutator(4);
+    const std::string varies[] = {"force=1.1,1.2", "intensity=20:200:20", "force=1.05:1.5:0.05",
+                                  "n=a,b,NaN"};
+    const std::string shards[] = {"1/2", "3/4", "10000/10000"};
+    std::uint64_t done = 0, built = 0;
+    for (const Budget budget; budget.more(done); ++done) {
+        Shard shard;
+        const std::string shardText = mutator.input(shards, done, 5, 20);
+        if (parseShard(shardText, shard).empty()) {
+            ASSERT_TRUE(shard.index >= 1 && shard.index <= shard.count &&
+                        shard.count <= kMostShards)
+                << visible(shardText);
+        }
+        std::vector<Vary> grid;
+        for (int i = 0; i < 2; ++i) {
+            Vary vary;
+            const std::string text = mutator.input(varies, done + i, 7, 40);
+            if (!parseVary(text, vary).empty()) continue;
+            ASSERT_FALSE(vary.values.empty());
+            ASSERT_LE(vary.values.size(), kMostValues);
+            grid.push_back(vary);
+        }
+        const std::string script =
+            done % 3 == 0 ? mutator.mutate(test::kGridScript) : std::string(test::kGridScript);
+        std::vector<SweepPoint> points;
+        std::string error;
+        if (!buildSweep(script, grid, '.', points, error)) {
+            ASSERT_FALSE(error.empty());
+            ASSERT_EQ(visible(error), error) << "a message hides characters: " << visible(error);
+            continue;
+        }
+        ++built;
+        ASSERT_LE(points.size(), kMostValues);
+    }
+    std::cout << done << " grids, " << built << " built\n";
+}
+
+// A table as a sweep prints it, cut into shards, for mutation.
+std::vector<std::string> tableSeeds() {
+    const std::string header = "force," + std::string(kBatchColumns) + "\n";
+    std::string rows[2];
+    for (int seed = 1; seed <= 6; ++seed) {
+        rows[(seed - 1) % 2] += "1.1," + std::to_string(seed) + ",30," +
+                                (seed % 3 ? std::to_string(seed * 4) : "") + ",0,40," +
+                                (seed == 5 ? "1,\"Cannot open file a,b.csv\"" : "0,") + "\n";
+    }
+    std::vector<std::string> shards;
+    for (int k = 0; k < 2; ++k) {
+        shards.push_back("# shard " + std::to_string(k + 1) +
+                         "/2 of run 0123456789abcdef: 3 of 6 runs\n" + header + rows[k]);
+    }
+    shards.push_back(header + rows[0] + rows[1]);
+    return shards;
+}
+
+TEST(InputFuzz, SummaryAndMergeOfTables) {
+    test::ScratchDir scratch;
+    const std::vector<std::string> seeds = tableSeeds();
+    Mutator mutator(5);
+    std::uint64_t done = 0, summarized = 0, merged = 0;
+    for (const Budget budget; budget.more(done); ++done) {
+        const std::string first = mutator.input(seeds, done, 10, 400);
+        const std::string second = done % 2 ? seeds[1] : mutator.input(seeds, done + 1, 10, 400);
+        try {
+            std::istringstream in(first);
+            TableReader reader(in, "t.csv");
+            const auto points = summarize(reader);
+            ASSERT_FALSE(summaryTable(reader.names(), points).empty());
+            ++summarized;
+        } catch (const LabError& e) {
+            ASSERT_EQ(visible(e.what()), e.what()) << "a message hides characters";
+        }
+        const std::string a = (scratch.path / "a.csv").string(),
+                          b = (scratch.path / "b.csv").string();
+        std::ofstream(a, std::ios::binary) << first;
+        std::ofstream(b, std::ios::binary) << second;
+        // Every so often the output fails part way, as a full disk would.
+        std::uint64_t written = 0;
+        const std::uint64_t failAt = done % 4 == 0 ? mutator.below(3) : UINT64_MAX;
+        try {
+            std::string warning;
+            mergeTables(
+                {a, b},
+                [&](const std::string&) {
+                    if (written++ == failAt) throw LabError("the output failed");
+                },
+                warning);
+            ++merged;
+        } catch (const LabError& e) {
+            ASSERT_FALSE(std::string(e.what()).empty());
+        }
+    }
+    std::cout << done << " tables, " << summarized << " summarized, " << merged << " merged\n";
+    EXPECT_GT(summarized, 0u);
+    EXPECT_GT(merged, 0u);
 }
 
 }  // namespace

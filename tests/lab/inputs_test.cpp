@@ -14,6 +14,7 @@
 #include "lab/script.h"
 #include "record/record_line.h"
 #include "support/files.h"
+#include "support/lab_process.h"
 
 namespace gasort {
 namespace {
@@ -165,16 +166,7 @@ TEST(Options, ReadWholeAndRangeChecked) {
 }
 
 #ifdef GASORT_LAB
-// Runs the lab under a time limit (a hang fails instead of stalling the tests); returns its
-// exit code, with what it wrote to stderr in `errors`.
-int lab(const std::string& arguments, std::string* errors = nullptr,
-        const std::string& before = "") {
-    const std::string command = before + "timeout 60 " + std::string(GASORT_LAB) + " " + arguments +
-                                " >/dev/null 2>lab-errors.txt";
-    const int status = std::system(("sh -c '" + command + "'").c_str());
-    if (errors != nullptr) *errors = test::readFile("lab-errors.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::lab;
 
 class LabCommand : public testing::Test {
 protected:
@@ -209,6 +201,7 @@ TEST_F(LabCommand, BadOptionValuesEndWithCode2AndTheReason) {
 }
 
 TEST_F(LabCommand, ChartRefusesHugeValuesInsteadOfHanging) {
+    GASORT_NEEDS_CHARTS();
     std::ofstream("h.csv") << "1;0;1.7e308;0;1;1;1;0\r\n";
     std::string errors;
     EXPECT_EQ(lab("chart h.csv -o h.png", &errors), 2);
@@ -219,6 +212,7 @@ TEST_F(LabCommand, ChartRefusesHugeValuesInsteadOfHanging) {
 }
 
 TEST_F(LabCommand, ChartOfACutRecordWarnsAndDrawsTheIntactLines) {
+    GASORT_NEEDS_CHARTS();
     const std::string record = test::readFile(fs::path(GASORT_EXAMPLES) / "roulette.expected-csv");
     std::ofstream("cut.csv", std::ios::binary) << record << "3;12.5;4;0.8;20;2;1;5";
     std::string errors;
@@ -230,12 +224,13 @@ TEST_F(LabCommand, ChartOfACutRecordWarnsAndDrawsTheIntactLines) {
 }
 
 TEST_F(LabCommand, ChartNeverOverwritesItsRecordNorLeavesAPartialPicture) {
+    GASORT_NEEDS_CHARTS();
     const fs::path example = fs::path(GASORT_EXAMPLES) / "roulette.expected-csv";
     const std::string record = test::readFile(example);
     std::ofstream("run.svg", std::ios::binary) << record;
     std::string errors;
     EXPECT_EQ(lab("chart run.svg", &errors), 2);
-    EXPECT_NE(errors.find("would overwrite the record run.svg"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("would overwrite its input run.svg"), std::string::npos) << errors;
     EXPECT_EQ(lab("chart run.svg -o ./run.svg"), 2);
     EXPECT_EQ(test::readFile("run.svg"), record);
 

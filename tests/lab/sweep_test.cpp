@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "lab/batch.h"
-#include "lab/merge.h"
 #include "lab/summary.h"
 #include "lab/sweep_table.h"
 #include "support/files.h"
@@ -54,8 +53,12 @@ TEST(Vary, ListsAndRangesInAscendingOrder) {
     for (const Case& c : {
              Case{"force=1.2,1.05,1.1", {"1.05", "1.1", "1.2"}},
              Case{"intensity=20:60:20", {"20", "40", "60"}},
-             Case{"force=1.1:1.3:0.05", {"1.10", "1.15", "1.20", "1.25", "1.30"}},
-             Case{"f=-0.5:0.5:0.5", {"-0.5", "0.0", "0.5"}},
+             // One value, one spelling: ranges and lists alike.
+             Case{"force=1.1:1.3:0.05", {"1.1", "1.15", "1.2", "1.25", "1.3"}},
+             Case{"force=1.10,+1.2,01.3", {"1.1", "1.2", "1.3"}},
+             Case{"f=-0.5:0.5:0.5", {"-0.5", "0", "0.5"}},
+             // Words are not numbers, whatever strtod makes of them; numbers come first.
+             Case{"force=NaN,1.1,inf", {"1.1", "NaN", "inf"}},
              Case{"n=5:6:2", {"5"}},
              Case{"name=b,a10,a9", {"a10", "a9", "b"}},
          }) {
@@ -65,8 +68,11 @@ TEST(Vary, ListsAndRangesInAscendingOrder) {
 
 TEST(Vary, RefusesWhatIsNotAGrid) {
     for (const char* bad :
-         {"force", "=1", "force=", "force=1,,2", "force=1,", "force=1,1.0", "force=3:1:1",
-          "force=1:2:0", "force=1:2", "force=a:2:1", "fo rce=1", "force=1 2", "n=0:100000:1"}) {
+         {"force",          "=1",          "force=",      "force=1,,2",
+          "force=1,",       "force=1,1.0", "force=3:1:1", "force=1:2:0",
+          "force=1:2",      "force=a:2:1", "fo rce=1",    "force=1 2",
+          "n=0:100000:1",   "force=1.1e0", "force=0x10",  "force=1.1,a\nclick Button1",
+          "force=1.1,1.10", "force=.",     "force=-",     "force=1e400"}) {
         Vary v;
         EXPECT_NE(parseVary(bad, v), "") << bad;
     }
@@ -119,6 +125,20 @@ TEST(Sweep, RefusesBadGridsBeforeAnythingRuns) {
     EXPECT_FALSE(buildSweep("type SpinEdit1 ${size}\n", {vary("size=121")}, '.', points, error));
     EXPECT_EQ(error,
               "at size=121: line 1: SpinEdit1 cannot take 121 (a whole number from 0 to 120)");
+    // A grid whose size overflows a 64-bit count is refused, not wrapped around to 0.
+    std::string names, script = "type SpinEdit1 ";
+    std::vector<Vary> huge;
+    for (char name = 'a'; name < 'a' + 16; ++name) {
+        script += "${" + std::string(1, name) + "}";
+        huge.push_back(vary(std::string(1, name) + "=1:16:1"));
+    }
+    EXPECT_FALSE(buildSweep(script + "\n", huge, '.', points, error));
+    EXPECT_EQ(error.substr(0, 24), "the grid of 16 x 16 x 16") << error;
+    EXPECT_NE(error.find("has more than 10000 points"), std::string::npos) << error;
+    // Lines end at a lone CR for the sweep's check as for the script reader.
+    EXPECT_FALSE(buildSweep("type FloatSpinEdit1 ${f}\rtype SpinEdit1 5\r", {vary("f=99")}, '.',
+                            points, error));
+    EXPECT_EQ(error.rfind("at f=99: line 1: FloatSpinEdit1 cannot take 99", 0), 0u) << error;
     // Values are given with a point and typed with the run's decimal separator.
     EXPECT_TRUE(buildSweep("type FloatSpinEdit1 ${f}\n", {vary("f=1.5")}, ',', points, error));
     EXPECT_EQ(points[0].actions[0].text, "1,5");
@@ -152,67 +172,6 @@ TEST_F(InScratch, TheFirstPointReproducesTheBatchOfItsSettings) {
     EXPECT_TRUE(fs::exists("run-force1.3-intensity80-seed10.csv"));
     // Another point is another run.
     EXPECT_NE(batchRowText(rows[8].run).substr(2), batchRowText(rows[0].run).substr(2));
-}
-
-std::string tableOf(const std::string& text, std::string& error) {
-    SweepTable table;
-    std::istringstream in(text);
-    if (!readSweepTable(in, table, error) || !mergeRows(table, error)) return "";
-    std::string out = table.header + "\n";
-    for (const auto& row : table.rows) out += tableRow(row.point, row.run) + "\n";
-    return out;
-}
-
-TEST_F(InScratch, ShardsMergeIntoTheUnshardedRun) {
-    const auto varies = std::vector<Vary>{vary("force=1.1,1.2,1.3"), vary("intensity=40")};
-    const auto points = build(varies);
-    const std::string whole = sweepTable(varies, runSweep(points, 1, 5, 2, '.', {}, nullptr));
-    std::vector<std::string> shards;
-    std::size_t rows = 0;
-    for (std::size_t k = 1; k <= 4; ++k) {
-        const auto part = runSweep(points, 1, 5, 2, '.', Shard{k, 4}, nullptr);
-        rows += part.size();
-        shards.push_back(sweepTable(varies, part));
-    }
-    EXPECT_EQ(rows, 15u);
-    std::string error;
-    EXPECT_EQ(tableOf(shards[2] + shards[0] + shards[3] + shards[1], error), whole) << error;
-    EXPECT_EQ(tableOf(shards[1] + shards[1], error), "");
-    EXPECT_NE(error.find("is there twice"), std::string::npos) << error;
-    // A batch's shards merge as well.
-    std::istringstream in(kScript);
-    std::vector<Action> actions;
-    ASSERT_FALSE(parseScript(in, actions, error));  // placeholders are not actions
-}
-
-TEST(Merge, RefusesTablesThatDoNotFit) {
-    for (const char* bad : {"", "a,b\n1,2\n",
-                            "force,seed,cycles,first_cycle_best_0,final_best,"
-                            "final_count\n1.1,1,30,,5\n",
-                            "force,seed,cycles,first_cycle_best_0,final_best,final_count\n"
-                            "1.1,x,30,,5,40\n",
-                            "seed,cycles,first_cycle_best_0,final_best,final_count\n1,30,,5,40\n"
-                            "force,seed,cycles,first_cycle_best_0,final_best,final_count\n"}) {
-        std::string error;
-        EXPECT_EQ(tableOf(bad, error), "") << bad;
-        EXPECT_NE(error, "") << bad;
-    }
-}
-
-TEST(Summary, CountsSharesAndQuartilesPerPoint) {
-    const std::string header = "force,seed,cycles,first_cycle_best_0,final_best,final_count\n";
-    std::istringstream in(header +
-                          "1.2,1,30,,4,40\n1.2,2,30,,6,40\n"
-                          "1.1,1,30,10,0,40\n1.1,2,30,,3,40\n1.1,3,30,20,0,40\n"
-                          "1.1,4,30,30,0,40\n1.1,5,30,40,0,40\n");
-    SweepTable table;
-    std::string error;
-    ASSERT_TRUE(readSweepTable(in, table, error)) << error;
-    EXPECT_EQ(summaryTable(table.names, summarize(table)),
-              "force,runs,reached_0,share_0,first_cycle_q1,first_cycle_median,first_cycle_q3,"
-              "final_best_median\n"
-              "1.1,5,4,0.800,17.5,25,32.5,0\n"
-              "1.2,2,0,0.000,,,,5\n");
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// The window program started from a shell as a user would: the help and the version without
+// a display, and one line with a non-zero exit status where no window can be opened.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/files.h"
+
+namespace gasort {
+namespace {
+
+struct StartCase {
+    const char* name;
+    const char* environment;  // prefixed to the command line, after every display is unset
+    const char* arguments;
+    int exitStatus;
+    std::string out;
+    std::string lastErrorLine;  // empty: nothing on stderr
+};
+
+std::string lastLine(const std::string& text) {
+    const std::size_t end = text.find_last_not_of('\n');
+    if (end == std::string::npos) return "";
+    const std::size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start + 1));
+}
+
+class ProgramStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(ProgramStart, PrintsAndExits) {
+    const StartCase& c = GetParam();
+    test::ScratchDir scratch;
+    const std::string out = (scratch.path / "out").string();
+    const std::string err = (scratch.path / "err").string();
+    const std::string line = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") +
+                             c.environment + " " + GASORT_PROGRAM + " " + c.arguments + " >" + out +
+                             " 2>" + err + " </dev/null";
+    const int status = std::system(line.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << line;
+    EXPECT_EQ(WEXITSTATUS(status), c.exitStatus);
+    EXPECT_EQ(test::readFile(out), c.out);
+    const std::string errors = test::readFile(err);
+    if (c.lastErrorLine.empty()) {
+        EXPECT_EQ(errors, "");
+    } else {
+        EXPECT_EQ(lastLine(errors), c.lastErrorLine) << errors;
+    }
+}
+
+const std::string kVersion = std::string("gasort ") + GASORT_VERSION + "\n";
+const char* const kNoDisplay =
+    "gasort: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutDisplay, ProgramStart,
+    testing::Values(StartCase{"Version", "", "--version", 0, kVersion, ""},
+                    StartCase{"Help", "", "--help", 0, usageText(), ""},
+                    StartCase{"ShortHelpBeforeAnUnknownArgument", "", "x -h", 0, usageText(), ""},
+                    StartCase{"Window", "", "", 1, "", kNoDisplay},
+                    StartCase{"UnknownArgument", "", "x", 1, "", kNoDisplay},
+                    StartCase{
+                        "UnreachableDisplay", "DISPLAY=:65000", "", 1, "",
+                        "gasort: cannot open the window on the display named by DISPLAY=:65000"},
+                    StartCase{"WaylandWithoutItsPlugin", "WAYLAND_DISPLAY=gasort-none", "", 1, "",
+                              "gasort: cannot open the window on the display named by "
+                              "WAYLAND_DISPLAY=gasort-none"},
+                    StartCase{"UnknownArgumentOnADisplay", "QT_QPA_PLATFORM=offscreen", "x", 2, "",
+                              "gasort: unknown argument x (gasort --help lists the options)"}),
+    [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace gasort

@@ -1,0 +1,120 @@
+// The small rules behind the lab's messages and charts: nearest names, decimal spellings,
+// tick steps and which labels fit.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "lab/chart_scale.h"
+#include "lab/control_list.h"
+#include "lab/decimal_text.h"
+#include "lab/nearest_names.h"
+#include "lab/script.h"
+
+namespace gasort {
+namespace {
+
+TEST(NearestNames, SuggestsTheClosestFewOrNone) {
+    const std::vector<std::string> commands = {"run",   "batch", "sweep",   "summary",
+                                               "merge", "chart", "controls"};
+    struct Case {
+        const char* typed;
+        std::vector<std::string> nearest;
+    };
+    for (const Case& c : {
+             Case{"swep", {"sweep"}},
+             Case{"SWEEP", {"sweep"}},
+             Case{"mrege", {"merge"}},
+             Case{"contrls", {"controls"}},
+             Case{"fly", {}},
+             Case{"", {}},
+         }) {
+        EXPECT_EQ(nearestNames(c.typed, commands), c.nearest) << c.typed;
+    }
+    EXPECT_EQ(editDistance("kitten", "sitting"), 3u);
+}
+
+TEST(NearestNames, UnknownControlsGetTheNearestCaption) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"tick \"Elitism\"",
+                  "line 1: unknown control \"Elitism\" (did you mean \"Elitismus\"?)"},
+             Case{"click \"Mix it\"",
+                  "line 1: unknown control \"Mix it\" (did you mean \"Mix_it\"?)"},
+             Case{"click Buton12", "line 1: unknown control Buton12 (did you mean Button12?)"},
+             Case{"click Mix_it",
+                  "line 1: unknown control Mix_it (captions go in double quotes: \"Mix_it\")"},
+         }) {
+        std::istringstream in(c.line);
+        std::vector<Action> actions;
+        std::string error;
+        EXPECT_FALSE(parseScript(in, actions, error)) << c.line;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(ControlsListing, SaysWhatEachControlIsFor) {
+    const std::string listing = controlsListing();
+    for (const char* purpose :
+         {"creation size: how many \"New\" makes and \"Best10\" keeps",
+          "force (\"priority\"): how strongly rank selection favours the better individuals",
+          "cycles of do_T", "opens a record file"}) {
+        EXPECT_NE(listing.find(purpose), std::string::npos) << purpose;
+    }
+}
+
+TEST(DecimalText, OneSpellingAndExactOrder) {
+    struct Case {
+        const char* text;
+        const char* canonical;  // null: not a plain decimal
+    };
+    for (const Case& c :
+         {Case{"1.10", "1.1"}, Case{"+01.5", "1.5"}, Case{"-0.0", "0"}, Case{".5", "0.5"},
+          Case{"7.", "7"}, Case{"1.1e0", nullptr}, Case{"nan", nullptr}, Case{"0x10", nullptr},
+          Case{".", nullptr}, Case{"--1", nullptr}, Case{"", nullptr}}) {
+        const auto canonical = canonicalDecimal(c.text);
+        EXPECT_EQ(canonical.has_value(), c.canonical != nullptr) << c.text;
+        if (canonical && c.canonical) {
+            EXPECT_EQ(*canonical, c.canonical) << c.text;
+        }
+    }
+    EXPECT_LT(compareDecimals("1.05", "1.1"), 0);
+    EXPECT_LT(compareDecimals("-2", "-1.5"), 0);
+    EXPECT_GT(compareDecimals("12345678901234567890.1", "12345678901234567890"), 0);
+    EXPECT_EQ(compareDecimals("3.25", "3.25"), 0);
+    EXPECT_FALSE(decimalValue(std::string(400, '9')));
+}
+
+TEST(ChartScale, NiceStepsAndRoundTops) {
+    struct Case {
+        double largest;
+        bool whole;
+        double top, step;
+    };
+    for (const Case& c :
+         {Case{27, false, 30, 5}, Case{0.3, false, 1, 0.2}, Case{99, true, 100, 20},
+          Case{3, true, 3, 1}, Case{1.7, true, 2, 1}, Case{1234, false, 1500, 500}}) {
+        const Scale scale = scaleFor(c.largest, c.whole);
+        EXPECT_DOUBLE_EQ(scale.top, c.top) << c.largest;
+        EXPECT_DOUBLE_EQ(scale.step, c.step) << c.largest;
+    }
+    EXPECT_DOUBLE_EQ(tickStep(98, 10), 10);
+    EXPECT_DOUBLE_EQ(tickStep(9999, 10), 1000);
+}
+
+TEST(ChartScale, LabelsThatFitNeverOverlap) {
+    // 201 labels 30 wide, 3.5 apart: every 10th fits with a gap of 4.
+    std::vector<double> centres, widths(201, 30);
+    for (int i = 0; i <= 200; ++i) centres.push_back(100 + 3.5 * i);
+    const auto chosen = labelsThatFit(centres, widths, 4);
+    ASSERT_EQ(chosen.size(), 21u);
+    for (std::size_t k = 0; k < chosen.size(); ++k) EXPECT_EQ(chosen[k], 10 * k);
+    // Labels with room for all keep all.
+    EXPECT_EQ(labelsThatFit({10, 50, 90}, {20, 20, 20}, 4).size(), 3u);
+    EXPECT_TRUE(labelsThatFit({}, {}, 4).empty());
+}
+
+}  // namespace
+}  // namespace gasort
