@@ -30,6 +30,17 @@ function centre(container, size) {
   window.addEventListener("resize", place);
 }
 
+// The last click's handler and the showing of its results, as User Timing entries: the
+// browser's own tools (and bench/web_speed.py) tell the program's work apart from the browser's
+// frame. Only the last of each is kept, so a long session does not pile them up.
+function timed(name, work) {
+  const start = performance.now();
+  const result = work();
+  performance.clearMeasures(name);
+  performance.measure(name, { start });
+  return result;
+}
+
 function showStopped(text, recordLink) {
   document.getElementById("Form1").inert = true;
   const notice = document.getElementById("stopped");
@@ -79,9 +90,11 @@ async function main() {
     const result = await action();
     // The handler has run to its end; its messages are shown now, each modal as before.
     for (const text of core.takeMessages()) await dialogs.showMessage(text);
-    showControls();
-    core.drawStrip(0);
-    showRecordOpen();
+    timed("gasort-show", () => {
+      showControls();
+      core.drawStrip(0);
+      showRecordOpen();
+    });
     if (record && !core.recordOpen()) records.save(record);
     if (result !== 0) return;
     if (await dialogs.showError(core.errorText())) return;
@@ -105,7 +118,7 @@ async function main() {
   // answer to the core, so that the handler runs to its end without waiting.
   const click = async (control) => {
     if (core.clickAsksRecordName(control)) core.answerRecordName(await dialogs.askRecordName());
-    return core.click(control);
+    return timed("gasort-handler", () => core.click(control));
   };
   showControls = bindControls(core, window_.widgets, act, click);
   showControls();
