@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The browser version beside the native core, in one run: the roulette run at 120
 individuals (99 cycles, "Mut.," at intensity 100) clicked in the page, as CPU time of the
-page's thread in headless Chromium, against the same run in the native headless core
-(gasort_bench's BM_RouletteRun); the page's first paint and readiness after navigation on
+page's thread in headless Chromium and as the page's own timing of its code, against the same
+run in the native headless core (gasort_bench's BM_RouletteRun), and the browser's cost of a
+frame on an empty page; the page's first paint and readiness after navigation on
 127.0.0.1; the bytes the first visit transfers, and the largest file.
 
 Usage: web_speed.py SITE_DIR GASORT_BENCH [REPETITIONS]"""
@@ -41,7 +42,7 @@ def native_runs(bench, repetitions):
 SETTLE = 1.0  # seconds the page is left alone after a click
 
 
-def thread_time_of_click(browser, component):
+def thread_time_of_click(browser, component, settled=True):
     """CPU time of the page's thread from a mouse click in the middle of the element until
     SETTLE seconds later. The click goes to the browser's input as a mouse's would; the page
     is not touched meanwhile (the driver's own click and its questions whether the page is
@@ -55,19 +56,43 @@ def thread_time_of_click(browser, component):
             "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
     time.sleep(SETTLE)
     after = browser.metric("ThreadTime")
-    assert browser.settled() is None
+    if settled:
+        assert browser.settled() is None
     return (after - before) * 1000
 
 
+LAST_CLICK = """
+const last = (name) => performance.getEntriesByName(name).at(-1).duration;
+return [last('gasort-handler'), last('gasort-show')];
+"""
+
+
 def clicked_run(browser):
-    """The CPU time a click on "do_Roulette" costs the page's thread, in milliseconds: the
-    run, showing the controls and drawing the strip; less that of a click on the strip (which
-    does nothing) in the same second."""
+    """What a click on "do_Roulette" costs the page's thread, in milliseconds: all of it (the
+    run, showing the controls, drawing the strip and the browser's frame) less a click on the
+    strip (which does nothing) in the same second; and, as the page's User Timing entries say,
+    the handler alone and the handler with the showing of its results."""
     browser.click("Button1")
     browser.type("SpinEdit6", "99")
     took = thread_time_of_click(browser, "Button8")
     assert browser.caption("Label6") == "120"
-    return took - thread_time_of_click(browser, "Image1")
+    handler, show = browser.script(LAST_CLICK)
+    return took - thread_time_of_click(browser, "Image1"), handler, handler + show
+
+
+def frame_costs(repetitions):
+    """The browser's own cost of a click that changes what is shown: on a page of one button
+    that rewrites one label, the click less one on an area that does nothing."""
+    with serve(pathlib.Path(__file__).parent / "web_frame") as url:
+        browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US",
+                          ready="return document.readyState === 'complete'")
+        browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+        try:
+            return [thread_time_of_click(browser, "button", settled=False) -
+                    thread_time_of_click(browser, "area", settled=False)
+                    for _ in range(repetitions)]
+        finally:
+            browser.quit()
 
 
 def page_runs(browser):
@@ -106,13 +131,20 @@ def main():
                 readies.append(figures["ready"])
         finally:
             browser.quit()
+    frames = frame_costs(2 * repetitions)
     print(f"roulette run, 120 individuals, 99 cycles ({repetitions} runs each, interleaved)")
     print(f"  native core (gasort_bench, CPU): {summary(native, 'ms')}")
+    parts = ("whole click (page thread CPU)", "handler (User Timing)",
+             "handler and showing (User Timing)")
     for name, page in (("first run after loading", cold), ("second run, same page", warm)):
-        ratios = [p / n for p, n in zip(page, native)]
-        print(f"  page, {name} (Chromium, page thread CPU): {summary(page, 'ms')}; "
-              f"page / native: min {min(ratios):.2f}, median {statistics.median(ratios):.2f}, "
-              f"max {max(ratios):.2f}")
+        print(f"  page, {name}:")
+        for part, values in zip(parts, zip(*page)):
+            ratios = [p / n for p, n in zip(values, native)]
+            print(f"    {part}: {summary(values, 'ms')}; page / native: min {min(ratios):.2f}, "
+                  f"median {statistics.median(ratios):.2f}, max {max(ratios):.2f}")
+    print(f"  the browser's frame alone (a click that rewrites one label on an empty page, "
+          f"page thread CPU): {summary(frames, 'ms')}; / native median: "
+          f"{statistics.median(frames) / statistics.median(native):.2f}")
     print(f"first contentful paint after navigation (first visit, then reloads): "
           f"first visit {paints[0]:.0f} ms; all {summary(paints, 'ms')}")
     print(f"window ready (controls and core) after navigation: first visit {readies[0]:.0f} ms; "

@@ -4,19 +4,20 @@
 
 namespace gasort::web {
 
-void warmUp() {
+void warmUp(const std::function<void(const PopulationView&)>& drawn) {
     try {
         TForm1 scratch;
         scratch.SpinEdit1.userType("120");
         scratch.Button1Click();
+        drawn(scratch.view);
         scratch.CheckBox1.setChecked(true);
         scratch.SpinEdit6.setValue(30);
-        scratch.Button8Click();
-        scratch.Button2Click();
-        scratch.Button13Click();
-        scratch.Button15Click();
-        scratch.Button14Click();
-        scratch.Button7Click();
+        for (const auto handler :
+             {&TForm1::Button8Click, &TForm1::Button2Click, &TForm1::Button13Click,
+              &TForm1::Button15Click, &TForm1::Button14Click, &TForm1::Button7Click}) {
+            (scratch.*handler)();
+            drawn(scratch.view);
+        }
     } catch (...) {
         // A scratch form's error concerns nobody.
     }

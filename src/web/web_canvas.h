@@ -3,15 +3,22 @@
 #include <cstdint>
 #include <string>
 
+#include "strip_pixels.h"
 #include "window/canvas.h"
 
 namespace gasort::web {
 
-// The strip's picture on the page's <canvas id="Image1">: every call is handed to the page's
-// drawing functions in CSS pixels, which scale it to the screen's pixels.
+// The strip's picture on the page's <canvas id="Image1">, drawn call by call: every call is
+// handed to the page's drawing functions in CSS pixels, which scale it to the screen's pixels.
+// At a whole pixel ratio the strip is drawn as StripPixels instead.
 class WebCanvas : public Canvas {
 public:
     WebCanvas(int width, int height) : width_(width), height_(height) {}
+
+    // Clears the page's canvas for a new picture. At a fractional ratio the picture's last row
+    // and column of device pixels are only partly covered, and would otherwise build up over
+    // the pictures before.
+    void clear();
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -29,5 +36,16 @@ private:
     std::int32_t brush_ = 0xFFFFFF;
     std::int32_t font_ = 0;
 };
+
+// The page's own text drawing, for StripPixels' pictures.
+class PageTextPainter : public TextPainter {
+public:
+    int textWidth(std::string_view text) override;
+    void paintSheet(std::span<const TextToPaint> texts, int width, int height,
+                    std::uint32_t* pixels) override;
+};
+
+// Puts the pixels onto the page's canvas, which has their size.
+void showOnPage(const StripPixels& strip);
 
 }  // namespace gasort::web

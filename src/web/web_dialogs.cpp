@@ -1,30 +1,31 @@
 #include "web_dialogs.h"
 
-#include <emscripten/emscripten.h>
-
-#include <cstdlib>
+#include <stdexcept>
+#include <utility>
 
 #include "record_name.h"
 
-// The page's Module.dialogs opens a <dialog> and resolves when it is answered; see
-// page/dialogs.js. The name comes back in memory the caller frees, or null when cancelled.
-EM_ASYNC_JS(char*, web_ask_record_name, (), {
-    const name = await Module.dialogs.askRecordName();
-    return name == null ? 0 : allocateUTF8(name);
-});
-EM_ASYNC_JS(void, web_show_message, (const char* text),
-            { await Module.dialogs.showMessage(UTF8ToString(text)); });
-
 namespace gasort::web {
 
-std::optional<std::string> WebDialogs::askRecordFileName() {
-    char* typed = web_ask_record_name();
-    if (typed == nullptr) return std::nullopt;
-    std::string name(typed);
-    std::free(typed);
-    return withCsvExtension(name);
+void WebDialogs::answerRecordFileName(std::optional<std::string> typed) {
+    answer_ = std::move(typed);
 }
 
-void WebDialogs::showMessage(const std::string& text) { web_show_message(text.c_str()); }
+std::optional<std::string> WebDialogs::askRecordFileName() {
+    if (!answer_) throw std::logic_error("The record file's name was not asked for");
+    std::optional<std::string> typed = std::move(*answer_);
+    answer_.reset();
+    if (!typed) return std::nullopt;
+    return withCsvExtension(*typed);
+}
+
+void WebDialogs::showMessage(const std::string& text) { messages_.push_back(text); }
+
+std::optional<std::string> WebDialogs::takeMessage() {
+    if (messages_.empty()) return std::nullopt;
+    std::string text = std::move(messages_.front());
+    messages_.pop_front();
+    return text;
+}
 
 }  // namespace gasort::web

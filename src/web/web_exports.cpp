@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "record_name.h"
-#include "warm_up.h"
 #include "web_program.h"
 #include "window/control_table.h"
 
@@ -43,6 +42,12 @@ bool validControl(int control) {
     return control >= 0 && static_cast<std::size_t>(control) < gasort::controlTable().size();
 }
 
+bool isButton(int control) {
+    if (!validControl(control)) return false;
+    const gasort::Control& row = gasort::controlTable()[static_cast<std::size_t>(control)];
+    return row.kind == gasort::ControlKind::Button && row.handler != nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -72,22 +77,29 @@ EMSCRIPTEN_KEEPALIVE void gasort_start(int decimalSeparator, int stripWidth, int
 }
 
 // Each action returns 1 when it ran to its end, 0 when an error escaped (see
-// gasort_error_text), -1 for a control the action does not apply to.
-//
-// A click may sleep in a dialog. Every function on the way from here to the dialog is named in
-// sleeping_functions.txt, so the guard is written out here, where the optimizer cannot inline
-// it into a function of another name.
+// gasort_error_text), -1 for a control the action does not apply to. Every action runs to its
+// end at once: the page asks for the record file's name before a click that needs it
+// (gasort_click_asks_record_name, gasort_answer_record_name) and shows the messages after it
+// (gasort_take_message).
 EMSCRIPTEN_KEEPALIVE int gasort_click(int control) {
-    if (!validControl(control)) return -1;
-    const gasort::Control& row = gasort::controlTable()[static_cast<std::size_t>(control)];
-    if (row.kind != gasort::ControlKind::Button || row.handler == nullptr) return -1;
-    try {
-        (program->form().*row.handler)();
-        return 1;
-    } catch (const std::exception& e) {
-        program->failed(e.what());
-        return 0;
-    }
+    if (!isButton(control)) return -1;
+    return program->click(control) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int gasort_click_asks_record_name(int control) {
+    return isButton(control) && program->clickAsksRecordFileName(control) ? 1 : 0;
+}
+
+// The name typed for the next click's question, or null when the dialog was cancelled.
+EMSCRIPTEN_KEEPALIVE void gasort_answer_record_name(const char* typed) {
+    program->answerRecordFileName(typed == nullptr ? std::nullopt
+                                                   : std::optional<std::string>(typed));
+}
+
+// The oldest message not yet shown, or null when none is left.
+EMSCRIPTEN_KEEPALIVE const char* gasort_take_message() {
+    std::optional<std::string> text = program->takeMessage();
+    return text ? returned(std::move(*text)) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int gasort_type(int control, const char* text) {
@@ -116,6 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_error_text() { return program->errorText
 
 EMSCRIPTEN_KEEPALIVE const char* gasort_shown_state() { return returned(program->shownState()); }
 
+// The page's canvas has a new pixel ratio (and its text boxes this height in CSS pixels).
+EMSCRIPTEN_KEEPALIVE void gasort_resize_strip(double ratio, int textHeight) {
+    program->resizeStrip(ratio, textHeight);
+}
+
 // Draws the strip when it was redrawn since it was last drawn, or with `always` in any case
 // (the canvas was resized); returns 1 when it drew.
 EMSCRIPTEN_KEEPALIVE int gasort_draw_strip(int always) {
@@ -135,6 +152,6 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_record_download_name() {
 
 EMSCRIPTEN_KEEPALIVE void gasort_last_words() { program->lastWords(); }
 
-EMSCRIPTEN_KEEPALIVE void gasort_warm_up() { gasort::web::warmUp(); }
+EMSCRIPTEN_KEEPALIVE void gasort_warm_up() { program->warmUp(); }
 
 }  // extern "C"

@@ -1,9 +1,11 @@
 #include "web_program.h"
 
+#include <cmath>
 #include <exception>
 
 #include "error_text.h"
 #include "shown_state.h"
+#include "warm_up.h"
 #include "window/control_table.h"
 
 namespace gasort::web {
@@ -27,6 +29,21 @@ bool WebProgram::guarded(Action action) {
         failed(e.what());
         return false;
     }
+}
+
+bool WebProgram::click(int control) {
+    const bool ran = guarded([&](auto table) {
+        const Control& c = table[static_cast<std::size_t>(control)];
+        if (c.kind == ControlKind::Button && c.handler != nullptr) (form_.*c.handler)();
+    });
+    dialogs_.forgetAnswer();
+    return ran;
+}
+
+bool WebProgram::clickAsksRecordFileName(int control) const {
+    const Control& c = controlTable()[static_cast<std::size_t>(control)];
+    return c.kind == ControlKind::Button && c.handler == &TForm1::BitBtn1Click &&
+           form_.BitBtn1AsksFileName();
 }
 
 bool WebProgram::type(int control, std::string_view text) {
@@ -71,13 +88,39 @@ bool WebProgram::close() {
 
 std::string WebProgram::shownState() const { return gasort::web::shownState(form_); }
 
+void WebProgram::resizeStrip(double ratio, int textHeight) {
+    pixels_.reset();
+    // At more than four device pixels a CSS pixel the strip's own pixels would take tens of
+    // megabytes: it is drawn call by call there, as at a fractional ratio.
+    if (ratio >= 1 && ratio <= 4 && ratio == std::floor(ratio)) {
+        pixels_.emplace(strip_.width(), strip_.height(), static_cast<int>(ratio), textHeight,
+                        painter_);
+    }
+}
+
 bool WebProgram::drawStrip(bool always) {
     // Before the first redraw there is no picture: the strip shows the window beneath.
     if (form_.view.redraws() == 0) return false;
     if (!always && form_.view.redraws() == drawnRedraw_) return false;
-    form_.view.render(strip_);
+    if (pixels_) {
+        form_.view.render(*pixels_);
+        pixels_->finish();
+        showOnPage(*pixels_);
+    } else {
+        strip_.clear();
+        form_.view.render(strip_);
+    }
     drawnRedraw_ = form_.view.redraws();
     return true;
+}
+
+void WebProgram::warmUp() {
+    gasort::web::warmUp([this](const PopulationView& view) {
+        if (pixels_) {
+            view.render(*pixels_);
+            pixels_->finish();
+        }
+    });
 }
 
 void WebProgram::lastWords() {

@@ -4,7 +4,7 @@
 namespace gasort {
 
 void TForm1::BitBtn1Click() {
-    if (record.DO_CSV) {
+    if (!BitBtn1AsksFileName()) {
         // The file is released even when writing out its buffer fails; the error then
         // reaches the error box instead of the message.
         record.DO_CSV = false;

@@ -99,6 +99,9 @@ public:
     void STOP_ELITISM();
     // form_record.cpp: the record file.
     void BitBtn1Click();  // open or close the record file
+    // Whether BitBtn1Click asks for a file name: it does while no record file is open. A
+    // front-end that cannot wait inside a handler asks the user before the click.
+    bool BitBtn1AsksFileName() const { return !record.DO_CSV; }
     void FormClose();
     // ga_unit1.cpp and here.
     void ZOBRAZ_VSE();  // "show all": redraws the view, the count label and the selectors' bound

@@ -14,10 +14,12 @@ CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-
                   "--no-first-run", "--disable-background-networking",
                   "--disable-component-update", "--disable-sync", "--window-size=900,700"]
 TIMEOUT = 60.0
+# The program's page says when its window and core are up.
+GASORT_READY = "return !!(window.gasort && window.gasort.ready)"
 
 
 class Browser:
-    def __init__(self, url, downloads, language, scale=1):
+    def __init__(self, url, downloads, language, scale=1, ready=GASORT_READY):
         self.downloads = pathlib.Path(downloads)
         self.downloads.mkdir(parents=True, exist_ok=True)
         options = webdriver.ChromeOptions()
@@ -37,12 +39,12 @@ class Browser:
         self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                     {"behavior": "allow", "downloadPath": str(self.downloads)})
         self.url = url
+        self.ready = ready
         self.load()
 
     def load(self):
         self.driver.get(self.url)
-        self.wait(lambda: self.script("return !!(window.gasort && window.gasort.ready)"),
-                  "the page to start")
+        self.wait(lambda: self.script(self.ready), "the page to start")
 
     def quit(self):
         self.driver.quit()

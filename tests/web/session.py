@@ -53,9 +53,10 @@ return lines.map(fields => fields.join(' '));
 """
 
 # Draws the columns the lab's VIEW lines describe onto a canvas of the strip's size, with the
-# page's own text drawing, and compares its pixels with the page's strip. Returns the columns
-# whose pixels differ (-1 for pixels outside every column), or ["empty"] when the strip was
-# drawn although the lab's view is empty.
+# page's own text drawing call by call (where the core copies pictures of its texts), and
+# compares its pixels with the page's strip. Returns the columns whose pixels differ (-1 for
+# pixels outside every column), or ["empty"] when the strip was drawn although the lab's view
+# is empty.
 COMPARE_STRIP = """
 const [columns, empty, done] = arguments;
 import('./strip.js').then(({ Strip }) => {

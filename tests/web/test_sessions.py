@@ -6,14 +6,17 @@ from conftest import EXAMPLES
 from session import PageSession, shown_part
 
 
-@pytest.mark.parametrize("example", ["manual", "roulette", "tournament"])
-def test_example_session_matches_the_lab(example, open_page, lab, shots):
+# At a whole pixel ratio the core composes the strip from pictures of its texts, at 2 drawn at
+# twice the size; at 1.25 the page draws it call by call.
+@pytest.mark.parametrize("example, scale", [("manual", 1), ("roulette", 1), ("tournament", 1),
+                                            ("roulette", 2), ("roulette", 1.25)])
+def test_example_session_matches_the_lab(example, scale, open_page, lab, shots):
     script = (EXAMPLES / f"{example}.script").read_text()
     lab_output, lab_records = lab(script)
-    browser = open_page()
+    browser = open_page(scale=scale)
     session = PageSession(browser)
     session.run(script, lab_output)
-    browser.screenshot(shots / f"session-{example}.png")
+    browser.screenshot(shots / f"session-{example}-{scale}.png")
 
     assert session.output == shown_part(lab_output)
     assert lab_records, "the session records nothing"

@@ -69,6 +69,25 @@ TEST_F(Runs, CancelledDialogChangesNothing) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// The browser asks for the name before the click, so the button must tell beforehand whether
+// the click will ask: before opening, not while open, again after closing and after a failed
+// opening.
+TEST_F(Runs, RecordButtonTellsWhetherItsClickAsksForAName) {
+    const auto asksAsItSaid = [&] {
+        const bool said = form.BitBtn1AsksFileName();
+        const int asked = dialogs.asked;
+        form.BitBtn1Click();
+        EXPECT_EQ(dialogs.asked - asked, said ? 1 : 0);
+        return said;
+    };
+    dialogs.answers.push_back((dir / "run.csv").string());
+    EXPECT_TRUE(asksAsItSaid());   // opens
+    EXPECT_FALSE(asksAsItSaid());  // closes
+    dialogs.answers.push_back((dir / "no such folder" / "run.csv").string());
+    EXPECT_TRUE(asksAsItSaid());  // fails to open
+    EXPECT_TRUE(asksAsItSaid());  // cancelled
+}
+
 TEST_F(Runs, UnopenableFileIsReported) {
     const std::string name = (dir / "no such folder" / "run.csv").string();
     dialogs.answers.push_back(name);

@@ -40,9 +40,15 @@ function bindSpinBox(widget, index, core, act) {
     arrow.addEventListener("mousedown", (event) => event.preventDefault());
     arrow.addEventListener("click", () => step(arrow.classList.contains("up") ? 1 : -1));
   }
+  // An attribute is written only when it changes: every write makes the browser work out the
+  // element's style and accessibility again, even for the same value.
+  let described = null;
   return (fields) => {
     shown = fields[0];
     if (input.value !== shown) input.value = shown;
+    const description = fields.join("\t");
+    if (description === described) return;
+    described = description;
     if (fields.length === 3) {
       input.setAttribute("aria-valuenow", fields[0]);
       input.setAttribute("aria-valuemin", fields[1]);
@@ -88,8 +94,9 @@ function bindLabel(element) {
   };
 }
 
-// Binds every control; returns what brings the elements up to date with the models.
-export function bindControls(core, widgets, act) {
+// Binds every control; a button's click goes through `click(index)`. Returns what brings the
+// elements up to date with the models.
+export function bindControls(core, widgets, act, click) {
   const shows = [];
   for (const control of core.controls()) {
     const widget = widgets.get(control.name);
@@ -97,7 +104,7 @@ export function bindControls(core, widgets, act) {
     const element = widget.element;
     switch (control.kind) {
       case "Button":
-        bindButton(element, () => core.click(control.index), act);
+        bindButton(element, () => click(control.index), act);
         shows.push(null);
         break;
       case "SpinBox":

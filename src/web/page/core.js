@@ -16,17 +16,27 @@ export class Core {
     this.move = call("gasort_move", "number", ["number", "number"]);
     this.errorText = call("gasort_error_text", "string", []);
     this.shownState = call("gasort_shown_state", "string", []);
+    this.resizeStrip = call("gasort_resize_strip", null, ["number", "number"]);
     this.drawStrip = call("gasort_draw_strip", "number", ["number"]);
     this.recordOpen = () => call("gasort_record_open", "number", [])() === 1;
     this.recordPath = call("gasort_record_path", "string", []);
     this.recordDownloadName = call("gasort_record_download_name", "string", []);
     this.lastWords = call("gasort_last_words", null, []);
     this.warmUp = call("gasort_warm_up", null, []);
+    this.click = call("gasort_click", "number", ["number"]);
+    this.clickAsksRecordName = (control) =>
+      call("gasort_click_asks_record_name", "number", ["number"])(control) === 1;
+    // The name typed, or null for a cancelled dialog.
+    this.answerRecordName = call("gasort_answer_record_name", null, ["string"]);
   }
 
-  // A click may open a dialog, so it answers with a promise.
-  click(control) {
-    return this.module.ccall("gasort_click", "number", ["number"], [control], { async: true });
+  // The messages the last action showed, oldest first; each is handed out once.
+  takeMessages() {
+    const texts = [];
+    for (let text; (text = this.module._gasort_take_message()) !== 0; ) {
+      texts.push(this.module.UTF8ToString(text));
+    }
+    return texts;
   }
 
   // The controls of the core's table, in its order: [{ index, name, kind }].

@@ -30,6 +30,17 @@ function centre(container, size) {
   window.addEventListener("resize", place);
 }
 
+// The last click's handler and the showing of its results, as User Timing entries: the
+// browser's own tools (and bench/web_speed.py) tell the program's work apart from the browser's
+// frame. Only the last of each is kept, so a long session does not pile them up.
+function timed(name, work) {
+  const start = performance.now();
+  const result = work();
+  performance.clearMeasures(name);
+  performance.measure(name, { start });
+  return result;
+}
+
 function showStopped(text, recordLink) {
   document.getElementById("Form1").inert = true;
   const notice = document.getElementById("stopped");
@@ -53,12 +64,13 @@ async function main() {
   const strip = new Strip(image.element, image.box.width, image.box.height);
   const dialogs = new Dialogs(APPLICATION, DEFAULT_RECORD_NAME);
   const [module] = await Promise.all([
-    createGasort({ strip, dialogs }),
+    createGasort({ strip }),
     document.fonts.load(STRIP_FONT),
   ]);
   strip.resize();
   const core = new Core(module);
   core.start(decimalSeparator().charCodeAt(0), image.box.width, image.box.height);
+  core.resizeStrip(strip.ratio, strip.textHeight);
   const records = new RecordFiles(module, core);
 
   let stopped = false;
@@ -66,13 +78,23 @@ async function main() {
   let queue = Promise.resolve();
   let showControls = () => {};
   const recordButton = window_.widgets.get("BitBtn1").element;
+  const showRecordOpen = () => {
+    const open = String(core.recordOpen());
+    if (recordButton.getAttribute("aria-pressed") !== open) {
+      recordButton.setAttribute("aria-pressed", open);
+    }
+  };
   const run = async (action) => {
     if (stopped) return;
     const record = records.current();
     const result = await action();
-    showControls();
-    core.drawStrip(0);
-    recordButton.setAttribute("aria-pressed", String(core.recordOpen()));
+    // The handler has run to its end; its messages are shown now, each modal as before.
+    for (const text of core.takeMessages()) await dialogs.showMessage(text);
+    timed("gasort-show", () => {
+      showControls();
+      core.drawStrip(0);
+      showRecordOpen();
+    });
     if (record && !core.recordOpen()) records.save(record);
     if (result !== 0) return;
     if (await dialogs.showError(core.errorText())) return;
@@ -92,9 +114,15 @@ async function main() {
       .finally(() => --pending);
     return queue;
   };
-  showControls = bindControls(core, window_.widgets, act);
+  // A click whose handler asks for the record file's name asks the user first and hands the
+  // answer to the core, so that the handler runs to its end without waiting.
+  const click = async (control) => {
+    if (core.clickAsksRecordName(control)) core.answerRecordName(await dialogs.askRecordName());
+    return timed("gasort-handler", () => core.click(control));
+  };
+  showControls = bindControls(core, window_.widgets, act, click);
   showControls();
-  recordButton.setAttribute("aria-pressed", "false");
+  showRecordOpen();
 
   // A new pixel ratio (another screen, the page zoomed) needs a sharper or smaller picture.
   const watchRatio = () => {
@@ -103,13 +131,9 @@ async function main() {
       "change",
       () => {
         strip.resize();
+        core.resizeStrip(strip.ratio, strip.textHeight);
         core.drawStrip(1);
         watchRatio();
-  // The core's code is compiled and optimised on a scratch form once the window shows, so
-  // that the user's first run is as quick as the next; in the queue, so no action overlaps it.
-  queue = queue.then(() => new Promise((resolve) => setTimeout(resolve, 0))).then(() => {
-    if (!stopped) core.warmUp();
-  });
       },
       { once: true },
     );
