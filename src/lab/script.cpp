@@ -5,6 +5,7 @@
 #include "lab/record_name.h"
 #include "lab/text_lines.h"
 #include "lab/visible_text.h"
+#include "window/record_file_name.h"
 
 namespace gasort {
 
@@ -115,7 +116,7 @@ std::string readAction(const std::vector<std::string>& words, Action& action) {
                        !problem.empty()) {
                 return "record: " + problem;
             }
-            action.text = withDefaultExtension(unquoted(words[1]));
+            action.text = withCsvExtension(unquoted(words[1]));
             break;
         default: break;
     }
@@ -123,14 +124,6 @@ std::string readAction(const std::vector<std::string>& words, Action& action) {
 }
 
 }  // namespace
-
-std::string withDefaultExtension(const std::string& typed) {
-    // Only the name after the last folder separator counts, and either separator may be typed;
-    // any dot in it, even a leading one, is taken as an extension.
-    const std::size_t folder = typed.find_last_of("/\\");
-    const std::size_t nameStart = folder == std::string::npos ? 0 : folder + 1;
-    return typed.find('.', nameStart) == std::string::npos ? typed + ".csv" : typed;
-}
 
 bool parseScript(std::istream& in, std::vector<Action>& actions, std::string& error) {
     std::string line;

@@ -23,8 +23,4 @@ struct Action {
 // to "line N: what is wrong"; nothing of the script has run by then.
 bool parseScript(std::istream& in, std::vector<Action>& actions, std::string& error);
 
-// The name the save dialog returns for a typed name: ".csv" added when the last component of
-// the path (after the last "/" or "\") holds no ".".
-std::string withDefaultExtension(const std::string& typed);
-
 }  // namespace gasort

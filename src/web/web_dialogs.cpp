@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "record_name.h"
+#include "window/record_file_name.h"
 
 namespace gasort::web {
 

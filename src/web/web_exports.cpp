@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "record_name.h"
 #include "web_program.h"
 #include "window/control_table.h"
+#include "window/record_file_name.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_record_path() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gasort_record_download_name() {
-    return returned(gasort::web::downloadName(program->form().record.fileName));
+    return returned(gasort::fileNameOf(program->form().record.fileName));
 }
 
 EMSCRIPTEN_KEEPALIVE void gasort_last_words() { program->lastWords(); }

@@ -10,6 +10,7 @@
 #include "lab/runner.h"
 #include "lab/script.h"
 #include "support/files.h"
+#include "window/record_file_name.h"
 
 namespace gasort {
 namespace {
@@ -164,12 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(DefaultExtension, OnlyTheLastPathComponentCounts) {
-    EXPECT_EQ(withDefaultExtension("run"), "run.csv");
-    EXPECT_EQ(withDefaultExtension("out.txt"), "out.txt");
-    EXPECT_EQ(withDefaultExtension("a."), "a.");
-    EXPECT_EQ(withDefaultExtension("old.d/run"), "old.d/run.csv");
-    EXPECT_EQ(withDefaultExtension("C:\\old.d\\run"), "C:\\old.d\\run.csv");
-    EXPECT_EQ(withDefaultExtension("d\\.hidden"), "d\\.hidden");
+    EXPECT_EQ(withCsvExtension("run"), "run.csv");
+    EXPECT_EQ(withCsvExtension("out.txt"), "out.txt");
+    EXPECT_EQ(withCsvExtension("a."), "a.");
+    EXPECT_EQ(withCsvExtension("old.d/run"), "old.d/run.csv");
+    EXPECT_EQ(withCsvExtension("C:\\old.d\\run"), "C:\\old.d\\run.csv");
+    EXPECT_EQ(withCsvExtension("d\\.hidden"), "d\\.hidden");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "record_name.h"
+#include "window/record_file_name.h"
 
-namespace gasort::web {
+namespace gasort {
 
 namespace {
 
@@ -15,6 +15,6 @@ std::string withCsvExtension(const std::string& typed) {
     return typed.find('.', nameStart(typed)) == std::string::npos ? typed + ".csv" : typed;
 }
 
-std::string downloadName(const std::string& path) { return path.substr(nameStart(path)); }
+std::string fileNameOf(const std::string& path) { return path.substr(nameStart(path)); }
 
-}  // namespace gasort::web
+}  // namespace gasort
