@@ -102,31 +102,35 @@ void StripPixels::paintMissing() {
     missing_.clear();
 }
 
+StripPixels::Step StripPixels::clipped(const Step& step) const {
+    Step inside = step;
+    inside.left = std::max(step.left, 0);
+    inside.right = std::min(step.right, pixelWidth());
+    inside.top = std::max(step.top, 0);
+    inside.bottom = std::min(step.bottom, pixelHeight());
+    return inside;
+}
+
 void StripPixels::fill(const Step& step) {
-    const int left = std::max(step.left, 0);
-    const int right = std::min(step.right, pixelWidth());
-    const int top = std::max(step.top, 0);
-    const int bottom = std::min(step.bottom, pixelHeight());
-    if (left >= right) return;
-    for (int row = top; row < bottom; ++row) {
+    const Step inside = clipped(step);
+    if (inside.left >= inside.right) return;
+    for (int row = inside.top; row < inside.bottom; ++row) {
         std::uint32_t* line = pixels_.data() + static_cast<std::size_t>(row * pixelWidth());
-        std::fill(line + left, line + right, step.colour);
+        std::fill(line + inside.left, line + inside.right, step.colour);
     }
 }
 
 void StripPixels::copy(const Step& step) {
     const Picture& picture = pictures_[static_cast<std::size_t>(step.picture)];
-    const int left = std::max(step.left, 0);
-    const int right = std::min(step.right, pixelWidth());
-    const int top = std::max(step.top, 0);
-    const int bottom = std::min(step.bottom, pixelHeight());
-    if (left >= right) return;
-    for (int row = top; row < bottom; ++row) {
+    const Step inside = clipped(step);
+    if (inside.left >= inside.right) return;
+    for (int row = inside.top; row < inside.bottom; ++row) {
         const std::uint32_t* from = picture.pixels.data() +
                                     static_cast<std::size_t>((row - step.top) * picture.width) +
-                                    static_cast<std::size_t>(left - step.left);
-        std::memcpy(pixels_.data() + static_cast<std::size_t>(row * pixelWidth() + left), from,
-                    static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+                                    static_cast<std::size_t>(inside.left - step.left);
+        std::memcpy(pixels_.data() + static_cast<std::size_t>(row * pixelWidth() + inside.left),
+                    from,
+                    static_cast<std::size_t>(inside.right - inside.left) * sizeof(std::uint32_t));
     }
 }
 

@@ -89,6 +89,8 @@ private:
     int pictureOf(const std::string& text);
     int widthOf(const std::string& text);
     void paintMissing();
+    // The part of a step's rectangle that lies on the strip.
+    Step clipped(const Step& step) const;
     void fill(const Step& step);
     void copy(const Step& step);
 
