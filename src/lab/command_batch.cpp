@@ -11,26 +11,17 @@
 
 namespace gasort {
 
-namespace {
-
-struct Batch {
-    std::string script;
-    RunOptions options;
-};
-
-}  // namespace
-
 void addBatchCommand(CLI::App& lab) {
-    auto batch = std::make_shared<Batch>();
+    auto batch = std::make_shared<RunOptions>();
     CLI::App* command = lab.add_subcommand("batch", "runs a script once per seed, a CSV row each");
-    addRunOptions(*command, batch->script, batch->options, true);
+    addRunOptions(*command, *batch, true);
     command->footer(
         "Runs the script once per seed from A to B on N threads and prints CSV on stdout, a\n"
         "header and a row per seed; a summary and the time taken go to stderr. Record files\n"
         "named in the script get -seed<N> before their extension.\n" +
         std::string(kTableColumnsHelp));
     command->callback([batch] {
-        const RunSettings s = readRunOptions(batch->options);
+        const RunSettings s = readRunOptions(*batch);
         const std::string script = readInput(batch->script, "the script");
         const std::vector<Action> actions = parseScriptText(script, batch->script);
         if (const std::string notice = unrecordedNotice(actions); !notice.empty()) {

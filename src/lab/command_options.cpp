@@ -14,8 +14,8 @@
 
 namespace gasort {
 
-void addRunOptions(CLI::App& command, std::string& script, RunOptions& options, bool seeded) {
-    command.add_option("SCRIPT", script, "the action script")->required()->type_name("");
+void addRunOptions(CLI::App& command, RunOptions& options, bool seeded) {
+    command.add_option("SCRIPT", options.script, "the action script")->required()->type_name("");
     options.seeded = seeded;
     options.separatorGiven =
         command

@@ -14,9 +14,10 @@ class Option;
 
 namespace gasort {
 
-// The options that run, batch and sweep share, as typed; readRunOptions() checks them. An
-// option given with an empty value is an error, not the default.
+// The script and the options that run, batch and sweep share, as typed; readRunOptions()
+// checks them. An option given with an empty value is an error, not the default.
 struct RunOptions {
+    std::string script;
     std::string separator, seeds, jobs, shard;
     CLI::Option* separatorGiven = nullptr;
     CLI::Option* jobsGiven = nullptr;
@@ -35,7 +36,7 @@ struct RunSettings {
 
 // Adds the script argument and --decimal-separator, and for batch and sweep (`seeded`)
 // --seeds, --jobs and --shard.
-void addRunOptions(CLI::App& command, std::string& script, RunOptions& options, bool seeded);
+void addRunOptions(CLI::App& command, RunOptions& options, bool seeded);
 RunSettings readRunOptions(const RunOptions& options);
 
 // The decimal separator of the user's locale, as far as a record file can be read back

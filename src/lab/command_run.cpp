@@ -45,24 +45,19 @@ constexpr const char* kRunHelp =
     "    VIEW EMPTY        the strip was never drawn, or per drawn column:\n"
     "    VIEW K G0 ... G9 E C  its slot K, genes, penalty as shown (at most 99), colour";
 
-struct Run {
-    std::string script;
-    RunOptions options;
-};
-
 }  // namespace
 
 void addRunCommand(CLI::App& lab) {
-    auto run = std::make_shared<Run>();
+    auto run = std::make_shared<RunOptions>();
     CLI::App* command =
         lab.add_subcommand("run", "replays an action script and prints what it shows");
-    addRunOptions(*command, run->script, run->options, false);
+    addRunOptions(*command, *run, false);
     command->footer(
         "Runs an action script against a freshly started program, through the same handlers\n"
         "and rules as the window, and prints what its dump lines, messages and errors show.\n" +
         std::string(kRunHelp));
     command->callback([run] {
-        const RunSettings settings = readRunOptions(run->options);
+        const RunSettings settings = readRunOptions(*run);
         const std::vector<Action> actions = loadScript(run->script);
         FormActuator actuator(0, settings.separator, &std::cout);
         runScript(actions, actuator, std::cout);

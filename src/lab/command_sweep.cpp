@@ -28,7 +28,6 @@ constexpr const char* kSweepHelp =
     "stands (outside the control's range, or rounded or refused by it).\n";
 
 struct Sweep {
-    std::string script;
     RunOptions options;
     std::vector<std::string> varies;
 };
@@ -51,7 +50,7 @@ void addSweepCommand(CLI::App& lab) {
     auto sweep = std::make_shared<Sweep>();
     CLI::App* command = lab.add_subcommand(
         "sweep", "runs a script over a grid of values and seeds, a CSV row each");
-    addRunOptions(*command, sweep->script, sweep->options, true);
+    addRunOptions(*command, sweep->options, true);
     command
         ->add_option("--vary", sweep->varies,
                      "one placeholder's values: NAME=V1,V2,... or NAME=FROM:TO:STEP")
@@ -72,11 +71,11 @@ void addSweepCommand(CLI::App& lab) {
             }
             varies.push_back(vary);
         }
-        const std::string script = readInput(sweep->script, "the script");
+        const std::string script = readInput(sweep->options.script, "the script");
         std::vector<SweepPoint> points;
         std::string error;
         if (!buildSweep(script, varies, s.separator, points, error)) {
-            throw LabError(visible(sweep->script) + ": " + error);
+            throw LabError(visible(sweep->options.script) + ": " + error);
         }
         if (const std::string notice = unrecordedNotice(points.front().actions); !notice.empty()) {
             std::cerr << "sweep: " << notice << "\n";
