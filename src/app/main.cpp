@@ -5,8 +5,8 @@
 #include "display.h"
 #include "main_window.h"
 #include "program_icon.h"
+#include "session/session.h"
 #include "termination_signals.h"
-#include "window/ga_unit1.h"
 #include "window_font.h"
 
 int main(int argc, char* argv[]) {
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // The program's state exists before the window, as the store is allocated at start-up.
-    gasort::TForm1 form;
+    gasort::Session session;
     const auto app = gasort::openApplication(argc, argv);
     if (const QStringList unknown = QApplication::arguments().mid(1); !unknown.isEmpty()) {
         std::fprintf(stderr, "gasort: unknown argument %s (gasort --help lists the options)\n",
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     if (const QString warning = gasort::useDesignedFont(); !warning.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
-    gasort::MainWindow window(form);
+    gasort::MainWindow window(session);
     gasort::closeOnTerminationSignals(&window);
     gasort::setProgramIconAfterFirstPaint(&window);
     window.show();

@@ -11,6 +11,7 @@
 #include "lab/lab_error.h"
 #include "lab/sweep_table.h"
 #include "lab/visible_text.h"
+#include "session/decimal_separator.h"
 
 namespace gasort {
 
@@ -71,8 +72,7 @@ RunSettings readRunOptions(const RunOptions& options) {
 char localeSeparator() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
-    // A record is read back with "." or ","; any other separator of a locale gives ".".
-    const char separator = point != nullptr && point[0] == ',' && point[1] == '\0' ? ',' : '.';
+    const char separator = decimalSeparatorFor(point != nullptr ? point : "");
     std::setlocale(LC_NUMERIC, "C");
     return separator;
 }

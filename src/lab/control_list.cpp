@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "lab/control_purposes.h"
 #include "lab/controls.h"
+#include "window/control_table.h"
 #include "window/ga_unit1.h"
 
 namespace gasort {
@@ -17,15 +17,16 @@ struct Facts {
     std::string actions;
 };
 
-Facts factsOf(TForm1& form, const ControlInfo& c) {
+Facts factsOf(TForm1& form, const Control& row) {
+    const ControlInfo c{std::string(row.component), std::string(shownCaption(row)), row.kind};
     const std::string name = c.caption.empty() ? c.component : "\"" + c.caption + "\"";
     switch (c.kind) {
         case ControlKind::Button:
-            if (c.component == "BitBtn1") return {"button", "", "", "record FILE, record cancel"};
+            if (isRecordButton(row)) return {"button", "", "", "record FILE, record cancel"};
             return {"button", "", "", "click " + name};
         case ControlKind::SpinBox: {
             const SpinEdit& box = spinBox(form, c.component);
-            const bool follows = c.component == "SpinEdit4" || c.component == "SpinEdit5";
+            const bool follows = row.followsPopulation;
             return {"spin box",
                     std::to_string(box.MinValue()) + " to " + std::to_string(box.MaxValue()) +
                         (follows ? "*" : ""),
@@ -65,23 +66,26 @@ std::string controlsListing() {
     TForm1 form(0);
     std::string out = padded("component", 15) + padded("caption", 28) + padded("kind", 17) +
                       padded("range", 13) + padded("start", 9) + "script\n";
-    for (const ControlInfo& c : allControls()) {
+    for (const Control& c : controlTable()) {
+        if (!isActionable(c.kind)) continue;
         const Facts f = factsOf(form, c);
-        const std::string caption = c.caption.empty() ? "" : "\"" + c.caption + "\"";
-        out += padded(c.component, 15) + padded(caption, 28) + padded(f.kind, 17) +
+        const std::string_view shown = shownCaption(c);
+        const std::string caption = shown.empty() ? "" : "\"" + std::string(shown) + "\"";
+        out += padded(std::string(c.component), 15) + padded(caption, 28) + padded(f.kind, 17) +
                padded(f.range.empty() ? "-" : f.range, 13) +
                padded(f.start.empty() ? "-" : f.start, 9) + f.actions + "\n";
-        if (const std::string_view purpose = controlPurpose(c.component); !purpose.empty()) {
-            out += std::string(16, ' ') + std::string(purpose) + "\n";
-        }
+        if (!c.purpose.empty()) out += std::string(16, ' ') + std::string(c.purpose) + "\n";
     }
-    const auto quoted = [](const char* component) {
-        return "\"" + std::string(shownCaption(*findComponent(component))) + "\"";
-    };
+    const auto quoted = [](const Control& c) { return "\"" + std::string(shownCaption(c)) + "\""; };
+    std::string followers;
+    for (const Control& c : controlTable()) {
+        if (!c.followsPopulation) continue;
+        followers += (followers.empty() ? "" : " and ") + quoted(c);
+    }
     out +=
         "Names: the component name, or the caption as shown in double quotes (a spin box goes\n"
         "by the caption of its label). * The upper bound of " +
-        quoted("SpinEdit4") + " and " + quoted("SpinEdit5") + " follows the\npopulation size.\n";
+        followers + " follows the\npopulation size.\n";
     return out;
 }
 

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "window/control_table.h"
+#include "session/shown_state.h"
+#include "window/population_view.h"
 
 namespace gasort {
 
@@ -24,20 +25,8 @@ std::string dumpState(const TForm1& form) {
     out << "ELITISM " << (store.ELITISM ? 1 : 0) << "\n";
     out << "DO_CSV " << (form.record.DO_CSV ? 1 : 0) << "\n";
     out << "OUTPUTS " << form.random.outputs() << "\n";
-    for (const Control& c : controlTable()) {
-        if (const auto* box = c.modelIn<SpinEdit>(form)) {
-            out << c.component << " " << box->Value() << " " << box->MinValue() << " "
-                << box->MaxValue() << "\n";
-        } else if (const auto* box = c.modelIn<FloatSpinEdit>(form)) {
-            out << c.component << " " << box->text('.') << "\n";
-        } else if (const auto* box = c.modelIn<CheckBox>(form)) {
-            out << c.component << " " << box->Checked() << "\n";
-        } else if (const auto* bar = c.modelIn<TrackBar>(form)) {
-            out << c.component << " " << bar->Position() << "\n";
-        } else if (const auto* label = c.modelIn<Label>(form)) {
-            out << c.component << " " << label->Caption() << "\n";
-        }
-    }
+    // The decimal spin box as typed in a script: always with ".".
+    out << shownState(form, '.');
     for (int i = 0; i <= store.POCET && i < kStoreSize; ++i) {
         const T_SET& r = *store.A[i];
         out << "A" << i;

@@ -1,9 +1,11 @@
 #include "lab/runner.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "lab/controls.h"
 #include "lab/dump.h"
+#include "window/control_table.h"
 
 namespace gasort {
 
@@ -41,67 +43,70 @@ void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostr
 }
 
 FormActuator::FormActuator(std::uint32_t seed, char decimalSeparator, std::ostream* messages)
-    : form_(seed), decimalSeparator_(decimalSeparator), messages_(messages) {
-    form_.setDecimalSeparator(decimalSeparator);
-    form_.setDialogs(this);
+    : session_(seed, decimalSeparator), messages_(messages) {}
+
+UserAction FormActuator::on(const std::string& component, UserAction::Kind kind) const {
+    const Control* control = findComponent(component);
+    if (control == nullptr) throw std::logic_error("no control " + component);
+    return {kind, rowOf(*control)};
 }
 
-template <typename Action>
-void FormActuator::mayClose(Action action) {
-    const bool wasOpen = form_.record.DO_CSV;
-    const std::string file = form_.record.fileName;
-    action();
-    if (wasOpen && !form_.record.DO_CSV) closedFiles.push_back(file);
+std::string FormActuator::perform(const UserAction& action) {
+    const RecordState& record = session_.form().record;
+    const bool wasOpen = record.DO_CSV;
+    const std::string file = record.fileName;
+    const bool ran = session_.perform(action);
+    if (wasOpen && !record.DO_CSV) closedFiles.push_back(file);
+    std::string lastMessage;
+    while (std::optional<std::string> message = session_.takeMessage()) {
+        if (messages_ != nullptr) *messages_ << "MESSAGE: " << *message << "\n";
+        lastMessage = std::move(*message);
+    }
+    if (!ran) throw std::runtime_error(session_.errorMessage());
+    return lastMessage;
 }
 
 void FormActuator::click(const std::string& component) {
-    mayClose([&] { clickButton(form_, component); });
+    const UserAction action = on(component, UserAction::Kind::Click);
+    if (controlTable()[action.control].kind != ControlKind::Button) {
+        throw std::logic_error("not a button: " + component);
+    }
+    perform(action);
 }
 
 void FormActuator::type(const std::string& component, const std::string& text) {
-    if (FloatSpinEdit* box = decimalSpinBox(form_, component)) {
-        box->userType(text, decimalSeparator_);
-    } else {
-        spinBox(form_, component).userType(text);
-    }
+    UserAction action = on(component, UserAction::Kind::Type);
+    action.text = text;
+    perform(action);
 }
 
 void FormActuator::step(const std::string& component, std::int64_t steps) {
-    if (FloatSpinEdit* box = decimalSpinBox(form_, component)) {
-        box->userStep(steps);
-    } else {
-        spinBox(form_, component).userStep(steps);
-    }
+    UserAction action = on(component, UserAction::Kind::Step);
+    action.number = steps;
+    perform(action);
 }
 
 void FormActuator::setChecked(const std::string& component, bool checked) {
-    checkBox(form_, component).setChecked(checked);
+    perform(on(component, checked ? UserAction::Kind::Tick : UserAction::Kind::Untick));
 }
 
 void FormActuator::move(const std::string& component, std::int64_t position) {
-    trackBar(form_, component).userMove(position);
+    UserAction action = on(component, UserAction::Kind::Move);
+    action.number = position;
+    perform(action);
 }
 
 void FormActuator::record(const std::optional<std::string>& answer) {
-    answer_ = answer;
-    const bool wasOpen = form_.record.DO_CSV;
-    lastMessage_.clear();
-    mayClose([&] { form_.BitBtn1Click(); });
+    const UserAction click = on("BitBtn1", UserAction::Kind::Click);
+    const bool asks = session_.clickAsksRecordFileName(click.control);
+    session_.answerRecordFileName(answer);
+    const std::string lastMessage = perform(click);
     // A file that could not be opened records nothing: the run must not pass for one that
     // recorded no cycle.
-    if (!wasOpen && answer_ && !form_.record.DO_CSV) noteError(lastMessage_);
-    // The answer belongs to this click alone: a later bare click's dialog is cancelled.
-    answer_.reset();
+    if (asks && answer && !session_.form().record.DO_CSV) noteError(lastMessage);
 }
 
-void FormActuator::close() {
-    mayClose([&] { form_.FormClose(); });
-}
-
-void FormActuator::showMessage(const std::string& text) {
-    lastMessage_ = text;
-    if (messages_ != nullptr) *messages_ << "MESSAGE: " << text << "\n";
-}
+void FormActuator::close() { perform({UserAction::Kind::Close}); }
 
 void FormActuator::noteError(const std::string& message) {
     if (errors++ == 0) firstError = message;

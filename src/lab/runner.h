@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "lab/script.h"
-#include "window/ga_unit1.h"
-#include "window/user_dialogs.h"
+#include "session/session.h"
 
 namespace gasort {
 
@@ -34,8 +33,9 @@ public:
 // "ERROR: <message>" and the script goes on, as OK in the error box would.
 void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostream& out);
 
-// Drives a form directly, as the window's bindings would.
-class FormActuator : public Actuator, private UserDialogs {
+// Drives a session directly, as the window's bindings would. An error that escapes a handler
+// is thrown on as a std::runtime_error with its message, for runScript to print.
+class FormActuator : public Actuator {
 public:
     // `messages` receives "MESSAGE: <text>" lines; null keeps them quiet.
     FormActuator(std::uint32_t seed, char decimalSeparator, std::ostream* messages);
@@ -47,7 +47,7 @@ public:
     void move(const std::string& component, std::int64_t position) override;
     void record(const std::optional<std::string>& answer) override;
     void close() override;
-    const TForm1& form() const override { return form_; }
+    const TForm1& form() const override { return session_.form(); }
     void noteError(const std::string& message) override;
 
     // Record files in the order they were closed, for the batch's statistics.
@@ -58,17 +58,13 @@ public:
     std::string firstError;
 
 private:
-    std::optional<std::string> askRecordFileName() override { return answer_; }
-    void showMessage(const std::string& text) override;
-    // Runs what may close the record file, noting the file that was open.
-    template <typename Action>
-    void mayClose(Action action);
+    // Runs one action, printing the messages it showed and noting a record file it closed.
+    // Returns the last message shown.
+    std::string perform(const UserAction& action);
+    UserAction on(const std::string& component, UserAction::Kind kind) const;
 
-    TForm1 form_;
-    char decimalSeparator_;
+    Session session_;
     std::ostream* messages_;
-    std::optional<std::string> answer_;
-    std::string lastMessage_;
 };
 
 }  // namespace gasort

@@ -141,9 +141,9 @@ std::string checkValue(const Action& action, char decimalSeparator, TForm1& fres
         }
     } else if (action.kind == Action::Kind::Type) {
         const SpinEdit& box = spinBox(fresh, component);
-        // The selectors' upper bound follows the population, which may hold up to 255.
-        const bool selector = component == "SpinEdit4" || component == "SpinEdit5";
-        const std::int32_t max = selector ? kStoreSize - 1 : box.MaxValue();
+        // An upper bound that follows the population may rise to the store's last slot.
+        const std::int32_t max =
+            findComponent(component)->followsPopulation ? kStoreSize - 1 : box.MaxValue();
         std::int32_t value = 0;
         if (!parseInteger32(action.text, value) || value < box.MinValue() || value > max) {
             return component + " cannot take " + action.text + " (a whole number from " +

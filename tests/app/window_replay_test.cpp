@@ -77,8 +77,9 @@ private:
     void showMessage(const std::string& text) override { out_ << "MESSAGE: " << text << "\n"; }
 
     std::ostream& out_;
-    TForm1 form_;
-    MainWindow window_{form_};
+    Session session_;
+    TForm1& form_ = session_.form();
+    MainWindow window_{session_};
     std::optional<std::string> answer_;
 };
 

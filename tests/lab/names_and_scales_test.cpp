@@ -57,11 +57,12 @@ TEST(NearestNames, UnknownControlsGetTheNearestCaption) {
 
 TEST(ControlsListing, SaysWhatEachControlIsFor) {
     const std::string listing = controlsListing();
-    for (const char* purpose :
-         {"creation size: how many \"New\" makes and \"Best10\" keeps",
-          "force (\"priority\"): how strongly rank selection favours the better individuals",
-          "cycles of do_T", "opens a record file"}) {
-        EXPECT_NE(listing.find(purpose), std::string::npos) << purpose;
+    for (const Control& c : controlTable()) {
+        if (!isActionable(c.kind)) continue;
+        EXPECT_FALSE(c.purpose.empty()) << c.component;
+        EXPECT_NE(listing.find(std::string(16, ' ') + std::string(c.purpose) + "\n"),
+                  std::string::npos)
+            << c.component;
     }
 }
 

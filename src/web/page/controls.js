@@ -43,12 +43,12 @@ function bindSpinBox(widget, index, core, act) {
   // An attribute is written only when it changes: every write makes the browser work out the
   // element's style and accessibility again, even for the same value.
   let described = null;
-  return (fields) => {
+  return (state) => {
+    const fields = state.split(" ");
     shown = fields[0];
     if (input.value !== shown) input.value = shown;
-    const description = fields.join("\t");
-    if (description === described) return;
-    described = description;
+    if (state === described) return;
+    described = state;
     if (fields.length === 3) {
       input.setAttribute("aria-valuenow", fields[0]);
       input.setAttribute("aria-valuemin", fields[1]);
@@ -64,8 +64,8 @@ function bindCheckBox(input, index, core, act) {
     const checked = input.checked;
     act(() => core.setChecked(index, checked ? 1 : 0));
   });
-  return (fields) => {
-    input.checked = fields[0] === "1";
+  return (state) => {
+    input.checked = state === "1";
   };
 }
 
@@ -82,23 +82,24 @@ function bindTrackBar(input, index, core, act) {
     event.preventDefault();
     act(() => core.move(index, position + direction * pageStep));
   });
-  return (fields) => {
-    position = Number(fields[0]);
-    if (input.value !== fields[0]) input.value = fields[0];
+  return (state) => {
+    position = Number(state);
+    if (input.value !== state) input.value = state;
   };
 }
 
 function bindLabel(element) {
-  return (fields) => {
-    if (element.textContent !== fields[0]) element.textContent = fields[0];
+  return (caption) => {
+    if (element.textContent !== caption) element.textContent = caption;
   };
 }
 
 // Binds every control; a button's click goes through `click(index)`. Returns what brings the
 // elements up to date with the models.
 export function bindControls(core, widgets, act, click) {
+  const controls = core.controls();
   const shows = [];
-  for (const control of core.controls()) {
+  for (const control of controls) {
     const widget = widgets.get(control.name);
     if (!widget) throw new Error(`the layout has no element for ${control.name}`);
     const element = widget.element;
@@ -124,8 +125,12 @@ export function bindControls(core, widgets, act, click) {
         shows.push(null);
     }
   }
+  // The core's shown state: a line per control with a model, its name and then its state.
+  const byName = new Map(controls.map((control) => [control.name, shows[control.index]]));
   return () => {
-    const lines = core.shownState().split("\n");
-    shows.forEach((show, index) => show?.(lines[index].split("\t")));
+    for (const line of core.shownState().split("\n")) {
+      const blank = line.indexOf(" ");
+      if (blank > 0) byName.get(line.slice(0, blank))?.(line.slice(blank + 1));
+    }
   };
 }

@@ -9,6 +9,9 @@ export class Core {
     this.controlCount = call("gasort_control_count", "number", []);
     this.controlName = call("gasort_control_name", "string", ["number"]);
     this.controlKind = call("gasort_control_kind", "string", ["number"]);
+    this.controlAccessibleName = call("gasort_control_accessible_name", "string", ["number"]);
+    this.controlPurpose = call("gasort_control_purpose", "string", ["number"]);
+    this.decimalSeparatorFor = call("gasort_decimal_separator_for", "number", ["string"]);
     this.start = call("gasort_start", null, ["number", "number", "number"]);
     this.type = call("gasort_type", "number", ["number", "string"]);
     this.step = call("gasort_step", "number", ["number", "number"]);
@@ -39,11 +42,18 @@ export class Core {
     return texts;
   }
 
-  // The controls of the core's table, in its order: [{ index, name, kind }].
+  // The controls of the core's table, in its order:
+  // [{ index, name, kind, accessibleName, purpose }].
   controls() {
     const list = [];
     for (let index = 0; index < this.controlCount(); ++index) {
-      list.push({ index, name: this.controlName(index), kind: this.controlKind(index) });
+      list.push({
+        index,
+        name: this.controlName(index),
+        kind: this.controlKind(index),
+        accessibleName: this.controlAccessibleName(index),
+        purpose: this.controlPurpose(index),
+      });
     }
     return list;
   }

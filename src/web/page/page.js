@@ -11,11 +11,11 @@ import { STRIP_FONT, Strip } from "./strip.js";
 const APPLICATION = "gasort";
 const DEFAULT_RECORD_NAME = "record.csv";
 
-// The decimal separator of the browser's language, as the desktop takes the regional one.
-function decimalSeparator() {
+// The decimal separator of the browser's language, as the desktop takes the regional one; the
+// core decides which one the program uses.
+function languageSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  const separator = parts.find((part) => part.type === "decimal")?.value ?? ".";
-  return separator.length === 1 && separator.charCodeAt(0) < 128 ? separator : ".";
+  return parts.find((part) => part.type === "decimal")?.value ?? ".";
 }
 
 // Centres the window on whole device pixels: at a half pixel its lines, text and strip blur.
@@ -69,7 +69,7 @@ async function main() {
   ]);
   strip.resize();
   const core = new Core(module);
-  core.start(decimalSeparator().charCodeAt(0), image.box.width, image.box.height);
+  core.start(core.decimalSeparatorFor(languageSeparator()), image.box.width, image.box.height);
   core.resizeStrip(strip.ratio, strip.textHeight);
   const records = new RecordFiles(module, core);
 

@@ -1,6 +1,6 @@
-#include "error_text.h"
+#include "session/error_text.h"
 
-namespace gasort::web {
+namespace gasort {
 
 std::string errorBoxText(std::string_view message) {
     std::string text(message);
@@ -9,4 +9,4 @@ std::string errorBoxText(std::string_view message) {
            "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
 }
 
-}  // namespace gasort::web
+}  // namespace gasort
