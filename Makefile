@@ -69,7 +69,7 @@ bench: deps
 # Regenerates the rank draw's tables from the x87 arithmetic (x86-64 only).
 rank-tables: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target generate_rank_tables
-	$(BUILD)/tools/generate_rank_tables src/evolution/rank_table_data.cpp
+	$(BUILD)/tools/generate_rank_tables src/evolution/generated/rank_table_data.cpp
 
 clean:
 	rm -rf $(BUILD) build-release build-sanitize build-arm64 build-wasm $(WEB_BUILD)
