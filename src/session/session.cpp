@@ -27,7 +27,7 @@ Session::Session(std::uint32_t seed, char decimalSeparator) : form_(seed) {
 Session::~Session() { form_.setDialogs(nullptr); }
 
 bool Session::perform(const UserAction& action) {
-    if (onAction) onAction(action);
+    if (observer_ != nullptr) observer_->actionStarts(action);
     bool ran = true;
     try {
         run(action);
@@ -88,10 +88,15 @@ void Session::answerRecordFileName(std::optional<std::string> typed) {
 }
 
 std::optional<std::string> Session::askRecordFileName() {
-    if (!answer_) return dialogs_ != nullptr ? dialogs_->askRecordFileName() : std::nullopt;
-    std::optional<std::string> typed = std::move(*answer_);
-    answer_.reset();
-    return typed;
+    std::optional<std::string> name;
+    if (answer_) {
+        name = std::move(*answer_);
+        answer_.reset();
+    } else if (dialogs_ != nullptr) {
+        name = dialogs_->askRecordFileName();
+    }
+    if (observer_ != nullptr) observer_->recordNameAnswered(name);
+    return name;
 }
 
 void Session::showMessage(const std::string& text) {

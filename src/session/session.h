@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,8 +55,16 @@ public:
     // buffers are handed to the system first, as far as that goes. Never throws.
     void lastWords() noexcept;
 
-    // Told of every action before it runs: the one place to watch a session.
-    std::function<void(const UserAction&)> onAction;
+    // Who watches the session (its log, say): told of every action before it runs, and of each
+    // answer to the record file's question as the handler gets it.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void actionStarts(const UserAction& action) = 0;
+        virtual void recordNameAnswered(const std::optional<std::string>& name) = 0;
+    };
+    // Null: nobody. The session does not own it.
+    void setObserver(Observer* observer) { observer_ = observer; }
 
 private:
     std::optional<std::string> askRecordFileName() override;
@@ -66,6 +73,7 @@ private:
 
     TForm1 form_;
     UserDialogs* dialogs_ = nullptr;
+    Observer* observer_ = nullptr;
     std::optional<std::optional<std::string>> answer_;
     std::deque<std::string> messages_;
     std::string errorText_;

@@ -123,17 +123,26 @@ TEST(Session, LastWordsHandTheBufferedLinesOver) {
     EXPECT_EQ(test::readFile(scratch.path / "kept.csv"), "buffered\r\n");
 }
 
-TEST(Session, EveryActionIsToldOnceBeforeItRuns) {
-    Session session;
-    std::vector<UserAction::Kind> told;
-    session.onAction = [&](const UserAction& action) {
-        told.push_back(action.kind);
-        EXPECT_EQ(session.form().store.POCET, 0);  // before "New" has run
+TEST(Session, AnObserverIsToldOfEveryActionBeforeItRunsAndOfEachAnswer) {
+    struct Watcher : Session::Observer {
+        explicit Watcher(Session& s) : session(s) {}
+        void actionStarts(const UserAction& action) override {
+            told.push_back(std::to_string(static_cast<int>(action.kind)) + " " +
+                           std::to_string(session.form().store.POCET));
+        }
+        void recordNameAnswered(const std::optional<std::string>& name) override {
+            told.push_back(name.value_or("cancelled"));
+        }
+        Session& session;
+        std::vector<std::string> told;
     };
-    session.perform(click("Button1"));
-    session.onAction = [&](const UserAction& action) { told.push_back(action.kind); };
+    Session session;
+    Watcher watcher(session);
+    session.setObserver(&watcher);
+    session.perform(click("Button1"));  // told before "New" has made the population
+    session.perform(click("BitBtn1"));
     session.perform({UserAction::Kind::Close});
-    EXPECT_EQ(told, (std::vector{UserAction::Kind::Click, UserAction::Kind::Close}));
+    EXPECT_EQ(watcher.told, (std::vector<std::string>{"0 0", "0 20", "cancelled", "6 20"}));
 }
 
 TEST(DecimalSeparator, TheRegionsCommaElseAPoint) {
