@@ -10,7 +10,7 @@
 
 namespace gasort {
 
-WidgetActuator::WidgetActuator(TForm1& form, MainWindow& window, std::ostream& out)
+WidgetActuator::WidgetActuator(const TForm1& form, MainWindow& window, std::ostream& out)
     : form_(form), window_(window), out_(out) {
     window_.setDialogs(this);
 }

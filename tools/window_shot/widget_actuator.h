@@ -15,7 +15,7 @@ namespace gasort {
 // first: the window as the script leaves it.
 class WidgetActuator : public Actuator, private UserDialogs {
 public:
-    WidgetActuator(TForm1& form, MainWindow& window, std::ostream& out);
+    WidgetActuator(const TForm1& form, MainWindow& window, std::ostream& out);
     ~WidgetActuator() override;
 
     void click(const std::string& component) override;
@@ -36,7 +36,7 @@ private:
     std::optional<std::string> askRecordFileName() override { return answer_; }
     void showMessage(const std::string& text) override { out_ << "MESSAGE: " << text << "\n"; }
 
-    TForm1& form_;
+    const TForm1& form_;
     MainWindow& window_;
     std::ostream& out_;
     std::optional<std::string> answer_;
