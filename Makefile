@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 configure_preset = cmake --preset $(1) -B $(2) -DGASORT_WERROR=$(WERROR) >/dev/null
 
 .PHONY: deps configure build run test test-sanitize test-arm64 test-wasm wasm-configure bench clean format-check package rank-tables \
-  package-check install-check web web-run test-web bench-web
+  package-check install-check web web-run test-web bench-web docs
 
 deps:
 	@scripts/install-deps.sh
@@ -105,6 +105,16 @@ test-web: web configure
 	@cmake --build $(BUILD) -j $(JOBS) --target gasort-lab
 	/usr/bin/python3 -m pytest -p no:cacheprovider tests/web --site $(WEB_BUILD)/site \
 	  --lab $(BUILD)/gasort-lab
+
+# Every picture and table in docs/ made again from the script beside it, named under each
+# picture in the README: the window under a virtual X server, the page in headless Chromium,
+# the charts and the sweep's summary through gasort-lab (the sweep takes the longest).
+docs: web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gasort-lab window_shot
+	docs/window.sh $(BUILD)/tools/window_shot/window_shot
+	/usr/bin/python3 docs/web.py $(WEB_BUILD)/site $(BUILD)/gasort-lab
+	docs/chart.sh $(BUILD)/gasort-lab
+	docs/sweep.sh $(BUILD)/gasort-lab
 
 # The formatting rule of .clang-format holds for every source file.
 format-check: deps
