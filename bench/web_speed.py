@@ -15,8 +15,9 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "src" / "web" / "tools"))
 from browser import Browser  # noqa: E402
-from conftest import serve  # noqa: E402
+from serve_site import serve  # noqa: E402
 
 
 LOAD_FIGURES = """

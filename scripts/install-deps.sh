@@ -20,7 +20,7 @@ for option in "$@"; do
     --packaging) packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user-static googletest) ;;
     --wasm) packages+=(emscripten nodejs) ;;
-    --web) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli
+    --web) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli librsvg2-bin
       chromium chromium-driver python3-selenium python3-pytest) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
