@@ -177,15 +177,17 @@ function build(widget) {
   return { name, cls, box, ...made };
 }
 
-// Tab order as designed; the rest of the window takes no focus from the keyboard.
-function orderTabs(xml, widgets) {
+// Tab order as designed: the tab stops first, in their order (the page's order is the
+// keyboard's), the rest of the window after them and out of the keyboard's way.
+function orderTabs(xml, widgets, controls) {
   for (const widget of widgets.values()) {
     if (widget.element.tabIndex >= 0) widget.element.tabIndex = -1;
   }
-  xml.querySelectorAll("tabstops > tabstop").forEach((stop, index) => {
-    const widget = widgets.get(stop.textContent);
-    if (widget) widget.element.tabIndex = index + 1;
-  });
+  const stops = [...xml.querySelectorAll("tabstops > tabstop")]
+    .map((stop) => widgets.get(stop.textContent))
+    .filter((widget) => widget && widget.frame.parentElement === controls);
+  for (const widget of stops) widget.element.tabIndex = 0;
+  controls.prepend(...stops.map((widget) => widget.frame));
 }
 
 // The window described by the layout's text: the strip goes into `container` unscaled (the
@@ -206,6 +208,6 @@ export function buildWindow(layoutText, container, controls) {
     if (widget.cls === "gasort::PopulationImage") container.prepend(widget.frame);
     else controls.append(widget.frame);
   }
-  orderTabs(xml, widgets);
+  orderTabs(xml, widgets, controls);
   return { title: text(form, "windowTitle") ?? "", size, widgets };
 }
