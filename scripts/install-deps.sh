@@ -21,7 +21,9 @@ for option in "$@"; do
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user-static googletest) ;;
     --wasm) packages+=(emscripten nodejs) ;;
     --web) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli librsvg2-bin
-      chromium chromium-driver python3-selenium python3-pytest npm) ;;
+      chromium chromium-driver python3-selenium python3-pytest)
+      # The browser tests install axe-core with npm; a node that brings its own npm needs none.
+      command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -25,11 +25,16 @@ def pytest_addoption(parser):
 
 
 @pytest.fixture(scope="session")
-def site_url(request):
+def site_dir(request):
     site = pathlib.Path(request.config.getoption("--site")).resolve()
     if not (site / "index.html").is_file():
         pytest.exit(f"no site in {site}: run make web first", returncode=2)
-    with serve(site) as url:
+    return site
+
+
+@pytest.fixture(scope="session")
+def site_url(site_dir):
+    with serve(site_dir) as url:
         yield url
 
 

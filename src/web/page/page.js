@@ -4,6 +4,7 @@
 import { bindControls } from "./controls.js";
 import { Core } from "./core.js";
 import { Dialogs } from "./dialogs.js";
+import { bindFocusRing } from "./focus_ring.js";
 import { bindHelp, fillHelp } from "./help.js";
 import { buildWindow } from "./layout.js";
 import { keepOffline } from "./offline.js";
@@ -77,6 +78,7 @@ function showWindow() {
   list.setAttribute("aria-label", "The population, column by column");
   image.element.after(list);
   bindTips(controls, document.getElementById("tip"));
+  bindFocusRing(frame, controls, document.getElementById("focus-ring"));
   return { ...shown, strip, stripList: list };
 }
 

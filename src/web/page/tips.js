@@ -22,27 +22,43 @@ function placeBelow(tip, frame) {
 
 export function bindTips(container, tip) {
   let byKeyboard = false;
-  const show = (frame) => {
+  let shownBy = null;
+  const show = (frame, by) => {
     tip.textContent = frame.title;
     placeBelow(tip, frame);
+    shownBy = by;
   };
-  const hide = () => {
+  const hide = (by = shownBy) => {
+    if (by !== shownBy) return;
     tip.hidden = true;
+    shownBy = null;
   };
-  document.addEventListener("keydown", (event) => {
-    byKeyboard = true;
-    if (event.key === "Escape") hide();
-  }, true);
-  document.addEventListener("pointerdown", () => {
-    byKeyboard = false;
-  }, true);
+  document.addEventListener(
+    "keydown",
+    (event) => {
+      byKeyboard = true;
+      if (event.key === "Escape") hide();
+    },
+    true,
+  );
+  document.addEventListener(
+    "pointerdown",
+    () => {
+      byKeyboard = false;
+    },
+    true,
+  );
   container.addEventListener("focusin", (event) => {
     const frame = event.target.closest("[title]");
-    if (frame && byKeyboard) show(frame);
-    else hide();
+    if (frame && byKeyboard) show(frame, "focus");
+    else hide("focus");
   });
-  container.addEventListener("focusout", hide);
-  bindLongPress(container, show, hide);
+  container.addEventListener("focusout", () => hide("focus"));
+  bindLongPress(
+    container,
+    (frame) => show(frame, "press"),
+    () => hide("press"),
+  );
 }
 
 function bindLongPress(container, show, hide) {
