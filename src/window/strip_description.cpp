@@ -21,17 +21,22 @@ constexpr std::int32_t kRedAndBlue = 0xFF00FF;
 
 std::string describeColumn(const PopulationView::Column& column) {
     const T_SET& CO = column.CO;
-    std::string text =
-        column.KAM == kEliteSlot ? "Elite slot" : "Individual " + std::to_string(column.KAM);
+    std::string text = column.KAM == kEliteSlot ? "Elite slot" : "Individual ";
+    if (column.KAM != kEliteSlot) text += std::to_string(column.KAM);
     text += ": genes";
-    for (int I = 0; I < kGenes; ++I) text += " " + std::to_string(CO.D[I]);
-    text += ", penalty " + std::to_string(CO.E);
+    for (int I = 0; I < kGenes; ++I) {
+        text += ' ';
+        text += std::to_string(CO.D[I]);
+    }
+    text += ", penalty ";
+    text += std::to_string(CO.E);
     if (const ColourMeaning* meaning = howMade(CO.C)) {
         text += ", ";
         text += meaning->made;
         if (usedAsParent(CO.C)) text += ", used as a crossover parent";
     }
-    return text + ".";
+    text += '.';
+    return text;
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ def test_every_control_is_named_in_the_accessibility_tree(open_page):
     assert tree["BitBtn1"]["name"] == "Record file"
     assert tree["SpinEdit4"]["name"] == "No:" and tree["SpinEdit4"]["role"] == "spinbutton"
     assert tree["Image1"]["role"] == "image"
+    assert tree["Image1-text"]["role"] == "list"
     assert tree["Label6"]["live"] == "polite"
     assert tree["Label7"]["live"] in (None, "off")
 

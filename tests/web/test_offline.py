@@ -1,5 +1,6 @@
 """The site after one visit: it loads and runs a session with the network switched off and
 its server gone, it can be installed as an app, and a new build of it is offered once ready."""
+import json
 import shutil
 import subprocess
 import sys
@@ -19,6 +20,26 @@ def visit_until_stored(browser):
     assert browser.driver.execute_async_script(STORED)
 
 
+PAGE_BYTES = """
+return [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+  .reduce((sum, entry) => sum + entry.transferSize, 0);
+"""
+
+
+def first_visit_bytes(browser, site):
+    """At most what the first visit transfers: the page's own requests, and every file the
+    service worker stores as the server sends it (compressed where a copy is), as if none came
+    from the browser's cache."""
+    worker = (site / "sw.js").read_text()
+    stored = json.loads(worker[worker.index("const FILES = ") + 14:].split(";\n", 1)[0])
+    sent = 0
+    for name in stored:
+        path = site / ("index.html" if name == "./" else name)
+        copy = path.with_name(path.name + ".br")
+        sent += (copy if copy.is_file() else path).stat().st_size
+    return browser.script(PAGE_BYTES) + sent + (site / "sw.js.br").stat().st_size
+
+
 def test_the_site_runs_offline_after_one_visit(open_page, lab, site_dir):
     script = (EXAMPLES / "roulette.script").read_text()
     _, lab_records = lab(script)
@@ -26,6 +47,7 @@ def test_the_site_runs_offline_after_one_visit(open_page, lab, site_dir):
         browser = open_page(url=url)
         visit_until_stored(browser)
         assert browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"] == []
+        assert first_visit_bytes(browser, site_dir) < 1_000_000
     # The server is gone and the network off: the page comes from the service worker.
     browser.cdp("Network.enable")
     browser.cdp("Network.emulateNetworkConditions", {

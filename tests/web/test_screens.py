@@ -3,6 +3,7 @@ scroll, a phone held upright asked to turn, and a phone held sideways used by to
 the lab runs the same actions. Screenshots of each land in build-web/shots."""
 import pytest
 
+from browser import Browser
 from session import PageSession, shown_part
 from test_layout import largest_scale
 from touch import TouchBrowser
@@ -35,10 +36,20 @@ return {
 """
 
 
+@pytest.fixture(scope="module")
+def screen_browser(site_url, tmp_path_factory):
+    """One browser for every screen: each sets its viewport and loads the page again."""
+    browser = Browser(site_url, tmp_path_factory.mktemp("downloads"), "en-US", load=False)
+    yield browser
+    browser.quit()
+
+
 @pytest.mark.parametrize("screen", SCREENS)
-def test_window_fits_every_screen(screen, open_page, shots):
+def test_window_fits_every_screen(screen, screen_browser, shots):
     viewport, ratio, mobile = SCREENS[screen]
-    browser = open_page(scale=ratio, viewport=viewport, mobile=mobile)
+    browser = screen_browser
+    browser.set_viewport(*viewport, ratio, mobile)
+    browser.load()
     assert browser.click("Button1") is None
     fitted = browser.script(FITTED)
     assert fitted["viewport"] == list(viewport)

@@ -74,7 +74,7 @@ function showWindow() {
   strip.resize(window.gasortFit().ratio);
   const list = document.createElement("ul");
   list.id = `${image.name}-text`;
-  list.className = "visually-hidden";
+  list.className = "off-screen";
   list.setAttribute("aria-label", "The population, column by column");
   image.element.after(list);
   bindTips(controls, document.getElementById("tip"));
@@ -119,8 +119,7 @@ function showing(core, shown) {
   let showControls = () => {};
   const show = () => {
     showControls();
-    core.drawStrip(0);
-    showText();
+    if (core.drawStrip(0)) showText();
     showRecordOpen();
   };
   show.bind = (controls) => {

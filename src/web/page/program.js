@@ -17,7 +17,8 @@ export function timed(name, work) {
 }
 
 // The browser shows its download before the message about it.
-const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+const DOWNLOAD_SHOWN_MS = 50;
+const downloadShown = () => new Promise((resolve) => setTimeout(resolve, DOWNLOAD_SHOWN_MS));
 
 export class Program {
   // `show()` brings the window up to date with the core; `stopped(text, record)` tells the
@@ -65,7 +66,7 @@ export class Program {
     const saved = record && !this.core.recordOpen() ? record : null;
     if (saved) {
       this.records.save(saved);
-      await nextFrame();
+      await downloadShown();
     }
     // The handler has run to its end; its messages are shown now, each modal as before.
     for (const text of this.core.takeMessages()) {
