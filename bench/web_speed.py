@@ -137,7 +137,10 @@ class SiteRuns:
         first_run, second_run, figures = page_runs(self.browser)
         self.cold.append(first_run)
         self.warm.append(second_run)
-        self.paints.append(figures["firstContentfulPaint"] or figures["firstPaint"])
+        # A reload the browser did not time a paint of (it happens) counts as no figure.
+        paint = figures["firstContentfulPaint"] or figures["firstPaint"]
+        if paint is not None:
+            self.paints.append(paint)
         self.readies.append(figures["ready"])
 
     def report(self, native):
