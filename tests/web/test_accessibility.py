@@ -109,9 +109,11 @@ def test_strip_text_says_what_the_lab_view_says(open_page, lab):
     view = [line.split() for line in split_dumps(lab_output)[0] if line.startswith("VIEW ")]
     browser = open_page()
     PageSession(browser).run(script[:script.index("dump")], lab_output)
-    items = browser.script("return [...document.querySelectorAll('#Image1-text li')]"
-                           ".map((item) => item.textContent)")
-    assert len(items) == len(view)
+    read = "return [...document.querySelectorAll('#Image1-text li')].map((i) => i.textContent)"
+    # The list follows the action once the browser is idle.
+    items = browser.wait(lambda: (items := browser.script(read)) and len(items) == len(view) and
+                         items[-1].split(":")[0].endswith(view[-1][1]) and items,
+                         "the strip's text")
     for item, fields in zip(items, view):
         slot, genes, penalty = fields[1], fields[2:12], int(fields[12])
         head = "Elite slot" if slot == "0" else f"Individual {slot}"

@@ -15,6 +15,8 @@ import { stripText } from "./strip_text.js";
 import { bindTips } from "./tips.js";
 
 const DEFAULT_RECORD_NAME = "record.csv";
+// The strip's text alternative follows an action within this long.
+const TEXT_WITHIN_MS = 300;
 
 // The decimal separator of the browser's language, as the desktop takes the regional one; the
 // core decides which one the program uses.
@@ -117,9 +119,18 @@ function showing(core, shown) {
     }
   };
   let showControls = () => {};
+  // The text alternative is written once the browser has shown the action's results.
+  const later = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+  let textPending = false;
   const show = () => {
     showControls();
-    if (core.drawStrip(0)) showText();
+    if (core.drawStrip(0) && !textPending) {
+      textPending = true;
+      later(() => {
+        textPending = false;
+        showText();
+      }, { timeout: TEXT_WITHIN_MS });
+    }
     showRecordOpen();
   };
   show.bind = (controls) => {

@@ -1,8 +1,8 @@
 // The strip's text alternative for a screen reader: a list beside the canvas, an item per shown
 // column in the core's words (slot, genes, penalty, how it was made). It is brought up to date
-// after each action that redrew the strip, quietly: a reader goes to it when wanted, rather than
-// hearing every change. Items are kept and only their changed texts written, and the list lies
-// off the screen, where the browser does not lay it out: an action costs next to nothing more.
+// after each action that redrew the strip, once the browser is idle, and quietly: a reader goes
+// to it when wanted, rather than hearing every change. Items are kept and only their changed
+// texts written, and the list lies off the screen, where the browser does not lay it out.
 
 export function stripText(list, core) {
   let shown = null;
