@@ -88,20 +88,33 @@ web:
 	@$(MAKE) --no-print-directory wasm-configure
 	@$(WASM_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_site
 
-# Serves the site on this machine only.
+# Serves the site on this machine only, with its compressed copies.
 web-run: web
 	@echo "gasort in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
-	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+	@/usr/bin/python3 src/web/tools/serve_site.py $(WEB_BUILD)/site --port $(WEB_PORT)
 
 # The browser version beside the native core in one run: the roulette run's CPU time, the
-# first paint and the bytes a first visit transfers.
+# first paint and the bytes a first visit transfers, in the browser's window (where the window
+# is scaled and the strip drawn at a fractional ratio) and at the window's designed size; then
+# the first visit over a slow network. BESIDE=DIR loads another build of the site alternately
+# with this one throughout.
 bench-web: web
 	@$(call configure_preset,release,build-release)
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
-	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench
+	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench \
+	  $(if $(BESIDE),--beside $(BESIDE))
+	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench \
+	  $(if $(BESIDE),--beside $(BESIDE)) --viewport 800x438
+	/usr/bin/python3 bench/web_load.py $(WEB_BUILD)/site $(BESIDE)
 
-# The site in headless Chromium, driven through the page, against the native gasort-lab.
-test-web: web configure
+# The site in headless Chromium, driven through the page, against the native gasort-lab; the
+# tests load axe-core (from npm, into tests/web/node_modules) into the page.
+AXE = tests/web/node_modules/axe-core/axe.min.js
+$(AXE): tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
+
+test-web: web configure $(AXE)
 	@cmake --build $(BUILD) -j $(JOBS) --target gasort-lab
 	/usr/bin/python3 -m pytest -p no:cacheprovider tests/web --site $(WEB_BUILD)/site \
 	  --lab $(BUILD)/gasort-lab

@@ -19,9 +19,12 @@ for option in "$@"; do
   case "$option" in
     --packaging) packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user-static googletest) ;;
-    --wasm) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli) ;;
+    --wasm) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli
+      librsvg2-bin) ;;
     --web) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli
-      chromium chromium-driver python3-selenium python3-pytest) ;;
+      librsvg2-bin chromium chromium-driver python3-selenium python3-pytest)
+      # The browser tests install axe-core with npm; a node that brings its own npm needs none.
+      command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "population/colours.h"
 #include "session/decimal_separator.h"
 #include "web_program.h"
 #include "window/control_table.h"
 #include "window/record_file_name.h"
+#include "window/strip_description.h"
 
 namespace {
 
@@ -91,6 +93,15 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_control_accessible_name(int control) {
 EMSCRIPTEN_KEEPALIVE const char* gasort_control_purpose(int control) {
     if (!validControl(control)) return "";
     return returned(std::string(row(control).purpose));
+}
+
+// Whether a screen reader announces the control's changes as they come: the population's
+// size, which most actions change and which a reader who cannot see the strip follows.
+EMSCRIPTEN_KEEPALIVE int gasort_control_announced(int control) {
+    return validControl(control) &&
+                   row(control).model == gasort::ControlModel{&gasort::TForm1::Label6}
+               ? 1
+               : 0;
 }
 
 // The decimal separator the program uses where the browser's language writes `separator`.
@@ -183,6 +194,26 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_record_download_name() {
 }
 
 EMSCRIPTEN_KEEPALIVE void gasort_last_words() { session().lastWords(); }
+
+// The strip's text alternative: a line per shown column (slot, genes, penalty, how it was made).
+EMSCRIPTEN_KEEPALIVE const char* gasort_strip_text() {
+    return returned(gasort::describeStrip(session().form().view));
+}
+
+// The strip's colours for a legend: a line with the strip's background and the texts' boxes,
+// then a line per way of making an individual: its colour, the colour once it has been a
+// crossover parent, its penalty's colour and what it means; fields separated by tabs.
+EMSCRIPTEN_KEEPALIVE const char* gasort_colour_legend() {
+    std::string text = gasort::cssColour(gasort::view::kBackground) + "\t" +
+                       gasort::cssColour(gasort::view::kTextBackground) + "\n";
+    for (const gasort::ColourMeaning& meaning : gasort::colourMeanings()) {
+        text += gasort::cssColour(meaning.colour) + "\t" +
+                gasort::cssColour(gasort::parentMarked(meaning.colour)) + "\t" +
+                gasort::cssColour(meaning.colour | gasort::view::kPenaltyLighten) + "\t" +
+                std::string(meaning.made) + "\n";
+    }
+    return returned(std::move(text));
+}
 
 EMSCRIPTEN_KEEPALIVE void gasort_warm_up() { program->warmUp(); }
 

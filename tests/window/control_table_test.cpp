@@ -180,9 +180,8 @@ TEST(ControlTable, TheReadmeListsEveryPurpose) {
     std::ifstream in(GASORT_README);
     std::stringstream readme;
     readme << in.rdbuf();
-    EXPECT_NE(readme.str().find(expected), std::string::npos)
-        << "README.md should hold the table\n"
-        << expected;
+    EXPECT_NE(readme.str().find(expected), std::string::npos) << "README.md should hold the table\n"
+                                                              << expected;
 }
 
 }  // namespace
