@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "error_box.h"
-#include "lab/runner.h"
-#include "lab/script.h"
+#include "lab/replay/runner.h"
+#include "lab/replay/script.h"
 #include "main_window.h"
 #include "support/files.h"
 #include "ui_ga_unit1.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "lab/runner.h"
-#include "lab/script.h"
+#include "lab/replay/runner.h"
+#include "lab/replay/script.h"
 #include "support/files.h"
 #include "window/record_file_name.h"
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "lab/batch.h"
-#include "lab/control_list.h"
-#include "lab/controls.h"
-#include "lab/runner.h"
-#include "lab/script.h"
+#include "lab/replay/control_list.h"
+#include "lab/replay/controls.h"
+#include "lab/replay/runner.h"
+#include "lab/replay/script.h"
+#include "lab/tables/batch.h"
 #include "support/files.h"
 #include "support/lab_process.h"
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "lab/arguments.h"
-#include "lab/chart_range.h"
-#include "lab/script.h"
+#include "lab/charts/chart_range.h"
+#include "lab/cli/arguments.h"
+#include "lab/replay/script.h"
 #include "record/record_line.h"
 #include "support/files.h"
 #include "support/lab_process.h"

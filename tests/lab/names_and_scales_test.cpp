@@ -4,11 +4,11 @@
 
 #include <sstream>
 
-#include "lab/chart_scale.h"
-#include "lab/control_list.h"
-#include "lab/decimal_text.h"
-#include "lab/nearest_names.h"
-#include "lab/script.h"
+#include "lab/charts/chart_scale.h"
+#include "lab/replay/control_list.h"
+#include "lab/replay/script.h"
+#include "lab/text/decimal_text.h"
+#include "lab/text/nearest_names.h"
 
 namespace gasort {
 namespace {

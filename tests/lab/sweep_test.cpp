@@ -1,5 +1,5 @@
 // Sweeps over a grid of placeholder values, their shards, merge and summary.
-#include "lab/sweep.h"
+#include "lab/tables/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "lab/batch.h"
-#include "lab/summary.h"
-#include "lab/sweep_table.h"
+#include "lab/tables/batch.h"
+#include "lab/tables/summary.h"
+#include "lab/tables/sweep_table.h"
 #include "support/files.h"
 #include "support/grid_script.h"
 

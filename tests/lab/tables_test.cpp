@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "lab/csv_fields.h"
-#include "lab/lab_error.h"
-#include "lab/merge.h"
-#include "lab/shard.h"
-#include "lab/summary.h"
-#include "lab/sweep.h"
-#include "lab/sweep_table.h"
+#include "lab/tables/csv_fields.h"
+#include "lab/tables/merge.h"
+#include "lab/tables/shard.h"
+#include "lab/tables/summary.h"
+#include "lab/tables/sweep.h"
+#include "lab/tables/sweep_table.h"
+#include "lab/text/lab_error.h"
 #include "support/files.h"
 #include "support/grid_script.h"
 
