@@ -1,12 +1,11 @@
 #include "lab/files/input_file.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "lab/text/lab_error.h"
 #include "lab/text/visible_text.h"
+#include "runtime/file_kind.h"
 
 namespace gasort {
 
@@ -15,15 +14,14 @@ InputFile::InputFile(const std::string& path, const std::string& what) : path_(p
     if (path.empty()) throw LabError(what + ": the file name is empty");
     // Judged before opening: opening a FIFO without a writer would already block, and a
     // stream reads a folder as an error deep inside the first read.
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        throw LabError("cannot read " + what + " " + shown + ": " + std::strerror(errno));
+    int error = 0;
+    const FileKind kind = fileKind(path, &error);
+    if (kind == FileKind::Missing) {
+        throw LabError("cannot read " + what + " " + shown + ": " + std::strerror(error));
     }
-    if (S_ISDIR(status.st_mode)) throw LabError(what + " " + shown + " is a folder, not a file");
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
-        throw LabError(what + " " + shown + " is a device, not a file");
-    }
-    seekable_ = S_ISREG(status.st_mode);
+    if (kind == FileKind::Folder) throw LabError(what + " " + shown + " is a folder, not a file");
+    if (kind == FileKind::Device) throw LabError(what + " " + shown + " is a device, not a file");
+    seekable_ = kind == FileKind::Regular;
     in_.open(path, std::ios::binary);
     if (!in_) throw LabError("cannot read " + what + " " + shown + ": " + std::strerror(errno));
 }
