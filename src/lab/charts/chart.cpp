@@ -84,24 +84,12 @@ QVector<QLineF> columnStrokes(const std::vector<QPointF>& lowHigh) {
     return strokes;
 }
 
-}  // namespace
+const QColor kMeanColour(70, 130, 180), kBestColour(200, 40, 40), kCountColour(60, 150, 60);
+const QColor kBandColour(70, 130, 180, 60);
 
-void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
-                const std::string& title) {
-    QPainter p(&device);
-    beginChart(p, title);
-
-    double largest = 0;
-    std::int32_t largestCount = 1;
-    for (const CycleRecord& c : cycles) {
-        largest = std::max({largest, c.mean + std::sqrt(c.variance), double(c.best)});
-        largestCount = std::max(largestCount, c.bestCount);
-    }
-    const Axis left = axisFor(largest, kPlot, false);
-    const Axis right = axisFor(largestCount, kPlot, true);
-    const std::size_t n = cycles.size();
-    const Series series(n);
-
+// The axes, the cycles' ticks along the bottom and the captions.
+void drawFrame(QPainter& p, const Axis& left, const Axis& right, const Series& series,
+               std::size_t n) {
     drawAxes(p, left, &right);
     const double cycleStep = std::max(tickStep(std::max<double>(n, 2) - 1, 10), 1.0);
     for (double c = 0; c <= n - 1 + 1e-9; c += cycleStep) {
@@ -114,9 +102,11 @@ void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
                "cycle (record line)");
     drawSideCaption(p, 16, kPlot.center().y(), -90, "penalty E");
     drawSideCaption(p, kChartWidth - 14, kPlot.center().y(), 90, "best count");
+}
 
-    // The band of one standard deviation around the mean, then the lines.
-    p.setClipRect(kPlot);
+// The band of one standard deviation around the mean.
+void drawBand(QPainter& p, const std::vector<CycleRecord>& cycles, const Axis& left,
+              const Series& series) {
     std::vector<QPointF> band = series.points(
         [&](std::size_t i) { return left.y(cycles[i].mean + std::sqrt(cycles[i].variance)); },
         false, true);
@@ -128,46 +118,66 @@ void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
     band.insert(band.end(), lower.rbegin(), lower.rend());
     QPainterPath bandPath = pathThrough(band);
     bandPath.closeSubpath();
-    const QColor bandColour(70, 130, 180, 60);
-    p.fillPath(bandPath, bandColour);
-    if (n == 1) {  // a band one cycle wide has no width; show it as a bar
-        p.fillRect(QRectF(band[0].x() - 4, band[0].y(), 8, band[1].y() - band[0].y()), bandColour);
+    p.fillPath(bandPath, kBandColour);
+    if (cycles.size() == 1) {  // a band one cycle wide has no width; show it as a bar
+        p.fillRect(QRectF(band[0].x() - 4, band[0].y(), 8, band[1].y() - band[0].y()), kBandColour);
     }
-    const auto line = [&](QColor colour, Qt::PenStyle style, auto value, const Axis& axis) {
-        const auto y = [&](std::size_t i) { return axis.y(value(cycles[i])); };
-        p.setPen(QPen(colour, 2, style));
-        if (!series.thinned()) {
-            p.drawPath(pathThrough(series.points(y, true, true)));
-        } else {
-            p.drawLines(columnStrokes(series.points(y, true, true)));
-        }
-        // A single cycle is a point, which a path does not show.
-        if (n == 1) {
-            p.setBrush(colour);
-            p.drawEllipse(QPointF(series.x(0), y(0)), 3.5, 3.5);
-            p.setBrush(Qt::NoBrush);
-        }
-    };
-    const QColor meanColour(70, 130, 180), bestColour(200, 40, 40), countColour(60, 150, 60);
-    line(
-        meanColour, Qt::SolidLine, [](const CycleRecord& c) { return c.mean; }, left);
-    line(
-        bestColour, Qt::SolidLine, [](const CycleRecord& c) { return double(c.best); }, left);
-    line(
-        countColour, Qt::DashLine, [](const CycleRecord& c) { return double(c.bestCount); }, right);
+}
+
+// The line of one field of every cycle against `axis`.
+template <typename Field>
+void drawLine(QPainter& p, const std::vector<CycleRecord>& cycles, const Series& series,
+              QColor colour, Qt::PenStyle style, Field CycleRecord::*field, const Axis& axis) {
+    const auto y = [&](std::size_t i) { return axis.y(double(cycles[i].*field)); };
+    p.setPen(QPen(colour, 2, style));
+    if (!series.thinned()) {
+        p.drawPath(pathThrough(series.points(y, true, true)));
+    } else {
+        p.drawLines(columnStrokes(series.points(y, true, true)));
+    }
+    // A single cycle is a point, which a path does not show.
+    if (cycles.size() == 1) {
+        p.setBrush(colour);
+        p.drawEllipse(QPointF(series.x(0), y(0)), 3.5, 3.5);
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
+}  // namespace
+
+void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
+                const std::string& title) {
+    QPainter p(&device);
+    beginChart(p, title);
+    double largest = 0;
+    std::int32_t largestCount = 1;
+    for (const CycleRecord& c : cycles) {
+        largest = std::max({largest, c.mean + std::sqrt(c.variance), double(c.best)});
+        largestCount = std::max(largestCount, c.bestCount);
+    }
+    const Axis left = axisFor(largest, kPlot, false);
+    const Axis right = axisFor(largestCount, kPlot, true);
+    const Series series(cycles.size());
+    drawFrame(p, left, right, series, cycles.size());
+
+    p.setClipRect(kPlot);
+    drawBand(p, cycles, left, series);
+    drawLine(p, cycles, series, kMeanColour, Qt::SolidLine, &CycleRecord::mean, left);
+    drawLine(p, cycles, series, kBestColour, Qt::SolidLine, &CycleRecord::best, left);
+    drawLine(p, cycles, series, kCountColour, Qt::DashLine, &CycleRecord::bestCount, right);
     p.setClipping(false);
 
     drawLegend(p, kPlot.left(), 40,
-               {{"best E", bestColour, false, Qt::SolidLine},
-                {"mean", meanColour, false, Qt::SolidLine},
-                {"mean +/- standard deviation", bandColour, true, Qt::SolidLine},
-                {"best count (right axis)", countColour, false, Qt::DashLine}});
+               {{"best E", kBestColour, false, Qt::SolidLine},
+                {"mean", kMeanColour, false, Qt::SolidLine},
+                {"mean +/- standard deviation", kBandColour, true, Qt::SolidLine},
+                {"best count (right axis)", kCountColour, false, Qt::DashLine}});
 }
 
-bool writeChart(const std::string& file, const std::vector<CycleRecord>& cycles,
-                const std::string& title, std::string& error) {
-    return writePicture(
-        file, title, [&](QPaintDevice& device) { paintChart(device, cycles, title); }, error);
+std::string writeChart(const std::string& file, const std::vector<CycleRecord>& cycles,
+                       const std::string& title) {
+    return writePicture(file, title,
+                        [&](QPaintDevice& device) { paintChart(device, cycles, title); });
 }
 
 }  // namespace gasort

@@ -17,9 +17,9 @@ namespace gasort {
 void paintChart(QPaintDevice& device, const std::vector<CycleRecord>& cycles,
                 const std::string& title);
 
-// Writes the chart as SVG or PNG, by the file's extension. Returns false with `error` set
-// when the file cannot be written.
-bool writeChart(const std::string& file, const std::vector<CycleRecord>& cycles,
-                const std::string& title, std::string& error);
+// Writes the chart as SVG or PNG, by the file's extension. Returns why the file cannot be
+// written, or nothing.
+std::string writeChart(const std::string& file, const std::vector<CycleRecord>& cycles,
+                       const std::string& title);
 
 }  // namespace gasort

@@ -80,25 +80,21 @@ void drawLegend(QPainter& p, double x, double y, const std::vector<LegendEntry>&
     }
 }
 
-bool writePicture(const std::string& file, const std::string& title,
-                  const std::function<void(QPaintDevice&)>& paint, std::string& error) {
-    if (const std::string problem = pictureTargetProblem(file); !problem.empty()) {
-        error = problem;
-        return false;
-    }
+std::string writePicture(const std::string& file, const std::string& title,
+                         const std::function<void(QPaintDevice&)>& paint) {
+    if (const std::string problem = pictureTargetProblem(file); !problem.empty()) return problem;
     const QString name = QString::fromStdString(file);
     const bool png = name.endsWith(".png", Qt::CaseInsensitive);
     if (!png && !name.endsWith(".svg", Qt::CaseInsensitive)) {
-        error = "the chart file must end in .svg or .png: " + file;
-        return false;
+        return "the chart file must end in .svg or .png: " + file;
     }
     // The picture goes to a temporary file beside the target, which takes the target's name
     // only once it is complete: a failed write leaves no truncated chart and no old one lost.
     QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = "cannot write " + file + ": " + out.errorString().toStdString();
-        return false;
-    }
+    const auto failed = [&] {
+        return "cannot write " + file + ": " + out.errorString().toStdString();
+    };
+    if (!out.open(QIODevice::WriteOnly)) return failed();
     bool painted = true;
     if (png) {
         QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
@@ -123,15 +119,12 @@ bool writePicture(const std::string& file, const std::string& title,
     }
     // The buffer is written out here: commit() does not notice when its own last write fails.
     if (!painted || !out.flush() || out.error() != QFileDevice::NoError) {
-        error = "cannot write " + file + ": " + out.errorString().toStdString();
+        const std::string problem = failed();
         out.cancelWriting();
-        return false;
+        return problem;
     }
-    if (!out.commit()) {
-        error = "cannot write " + file + ": " + out.errorString().toStdString();
-        return false;
-    }
-    return true;
+    if (!out.commit()) return failed();
+    return {};
 }
 
 }  // namespace gasort

@@ -50,9 +50,9 @@ struct LegendEntry {
 void drawLegend(QPainter& p, double x, double y, const std::vector<LegendEntry>& entries);
 
 // Writes what `paint` draws on a kChartWidth x kChartHeight picture as SVG or PNG, by the
-// file's extension, only to a new name or over a regular file. Returns false with `error`
-// set when the file cannot be written.
-bool writePicture(const std::string& file, const std::string& title,
-                  const std::function<void(QPaintDevice&)>& paint, std::string& error);
+// file's extension, only to a new name or over a regular file. Returns why the file cannot be
+// written, or nothing.
+std::string writePicture(const std::string& file, const std::string& title,
+                         const std::function<void(QPaintDevice&)>& paint);
 
 }  // namespace gasort

@@ -219,50 +219,69 @@ std::vector<QString> cellTexts(const PointSummary& s, bool shares) {
             shown(*s.firstMedian, 1), ""};
 }
 
-// One grid of cells: the first name's values across, the second's upwards.
-void paintGrid(QPainter& p, const QRectF& area, const QString& caption,
-               const std::vector<std::string>& names, const std::vector<PointSummary>& points,
-               bool shares) {
+// The values of a grid, the first name's across and the second's upwards, and the column
+// and row of each.
+struct Grid {
     using Index =
         std::map<std::string, std::size_t, bool (*)(const std::string&, const std::string&)>;
-    Index columnOf(valueLess), rowOf(valueLess);
-    for (const PointSummary& s : points) {
-        columnOf.emplace(s.point[0], 0);
-        rowOf.emplace(s.point[1], 0);
-    }
+    Index columnOf{valueLess}, rowOf{valueLess};
     std::vector<std::string> across, up;
-    for (auto& [value, index] : columnOf) {
-        index = across.size();
-        across.push_back(value);
+};
+
+Grid gridOf(const std::vector<PointSummary>& points) {
+    Grid grid;
+    for (const PointSummary& s : points) {
+        grid.columnOf.emplace(s.point[0], 0);
+        grid.rowOf.emplace(s.point[1], 0);
     }
-    for (auto& [value, index] : rowOf) {
-        index = up.size();
-        up.push_back(value);
+    for (auto& [value, index] : grid.columnOf) {
+        index = grid.across.size();
+        grid.across.push_back(value);
     }
+    for (auto& [value, index] : grid.rowOf) {
+        index = grid.up.size();
+        grid.up.push_back(value);
+    }
+    return grid;
+}
+
+// The least and the largest median first cycle of the points, for the colour scale.
+struct FirstRange {
     double least = 0, largest = 1;
     bool any = false;
+};
+
+FirstRange firstRange(const std::vector<PointSummary>& points) {
+    FirstRange range;
     for (const PointSummary& s : points) {
-        if (shares || !s.firstMedian) continue;
-        least = any ? std::min(least, *s.firstMedian) : *s.firstMedian;
-        largest = any ? std::max(largest, *s.firstMedian) : *s.firstMedian;
-        any = true;
+        if (!s.firstMedian) continue;
+        range.least = range.any ? std::min(range.least, *s.firstMedian) : *s.firstMedian;
+        range.largest = range.any ? std::max(range.largest, *s.firstMedian) : *s.firstMedian;
+        range.any = true;
     }
-    const double w = area.width() / double(across.size()), h = area.height() / double(up.size());
-    QFont small = p.font();
-    small.setPixelSize(11);
-    p.setFont(small);
-    const QFontMetricsF metrics(small);
+    return range;
+}
+
+QColor cellColour(const PointSummary& s, bool shares, const FirstRange& range) {
+    if (shares) return between(kShareLow, kShareHigh, s.share);
+    if (!s.firstMedian) return kNoneColour;
+    const double t = range.largest > range.least
+                         ? (*s.firstMedian - range.least) / (range.largest - range.least)
+                         : 0;
+    return between(kFirstLow, kFirstHigh, t);
+}
+
+// Each point's cell, coloured, with the longest of its texts that fits.
+void drawCells(QPainter& p, const QRectF& area, const Grid& grid,
+               const std::vector<PointSummary>& points, bool shares, const FirstRange& range,
+               const QFontMetricsF& metrics) {
+    const double w = area.width() / double(grid.across.size());
+    const double h = area.height() / double(grid.up.size());
     for (const PointSummary& s : points) {
-        const std::size_t column = columnOf.at(s.point[0]), row = rowOf.at(s.point[1]);
+        const std::size_t column = grid.columnOf.at(s.point[0]), row = grid.rowOf.at(s.point[1]);
         const QRectF cell(area.left() + double(column) * w, area.bottom() - double(row + 1) * h, w,
                           h);
-        QColor fill = kNoneColour;
-        if (shares) {
-            fill = between(kShareLow, kShareHigh, s.share);
-        } else if (s.firstMedian) {
-            const double t = largest > least ? (*s.firstMedian - least) / (largest - least) : 0;
-            fill = between(kFirstLow, kFirstHigh, t);
-        }
+        const QColor fill = cellColour(s, shares, range);
         p.fillRect(cell, fill);
         p.setPen(QColor(255, 255, 255));
         p.drawRect(cell);
@@ -275,29 +294,51 @@ void paintGrid(QPainter& p, const QRectF& area, const QString& caption,
             }
         }
     }
+}
+
+// The values along the bottom and up the left side, as many as fit.
+void drawGridLabels(QPainter& p, const QRectF& area, const Grid& grid,
+                    const QFontMetricsF& metrics) {
+    const double w = area.width() / double(grid.across.size());
+    const double h = area.height() / double(grid.up.size());
     p.setPen(Qt::black);
     std::vector<double> centres, widths;
-    for (std::size_t c = 0; c < across.size(); ++c) {
+    for (std::size_t c = 0; c < grid.across.size(); ++c) {
         centres.push_back(area.left() + (double(c) + 0.5) * w);
-        widths.push_back(metrics.horizontalAdvance(QString::fromStdString(across[c])));
+        widths.push_back(metrics.horizontalAdvance(QString::fromStdString(grid.across[c])));
     }
     for (const std::size_t c : labelsThatFit(centres, widths, 6)) {
         p.drawText(QRectF(centres[c] - widths[c] / 2 - 2, area.bottom() + 4, widths[c] + 4, 16),
-                   Qt::AlignCenter, QString::fromStdString(across[c]));
+                   Qt::AlignCenter, QString::fromStdString(grid.across[c]));
     }
     // Upwards the labels stand on top of each other: their "widths" are the line height.
-    std::vector<double> heights(up.size(), metrics.height());
+    std::vector<double> heights(grid.up.size(), metrics.height());
     centres.clear();
-    for (std::size_t r = 0; r < up.size(); ++r) centres.push_back(double(r + 0.5) * h);
+    for (std::size_t r = 0; r < grid.up.size(); ++r) centres.push_back(double(r + 0.5) * h);
     for (const std::size_t r : labelsThatFit(centres, heights, 2)) {
         p.drawText(QRectF(area.left() - 48, area.bottom() - centres[r] - 8, 44, 16),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(up[r]));
+                   Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(grid.up[r]));
     }
+}
+
+// One grid of cells: the first name's values across, the second's upwards.
+void paintGrid(QPainter& p, const QRectF& area, const QString& caption,
+               const std::vector<std::string>& names, const std::vector<PointSummary>& points,
+               bool shares) {
+    const Grid grid = gridOf(points);
+    const FirstRange range = shares ? FirstRange{} : firstRange(points);
+    QFont small = p.font();
+    small.setPixelSize(11);
+    p.setFont(small);
+    const QFontMetricsF metrics(small);
+    drawCells(p, area, grid, points, shares, range, metrics);
+    drawGridLabels(p, area, grid, metrics);
     const QRectF bar(area.right() + 8, area.top(), 10, area.height());
     if (shares) {
         drawColourScale(p, bar, kShareLow, kShareHigh, "0", "1");
-    } else if (any) {
-        drawColourScale(p, bar, kFirstLow, kFirstHigh, shown(least, 1), shown(largest, 1));
+    } else if (range.any) {
+        drawColourScale(p, bar, kFirstLow, kFirstHigh, shown(range.least, 1),
+                        shown(range.largest, 1));
     }
     QFont font = p.font();
     font.setPixelSize(12);
@@ -325,17 +366,14 @@ void paintSweepChart(QPaintDevice& device, const std::vector<std::string>& names
                runsPerPoint(points));
 }
 
-bool writeSweepChart(const std::string& file, const std::vector<std::string>& names,
-                     const std::vector<PointSummary>& points, const std::string& title,
-                     std::string& error) {
+std::string writeSweepChart(const std::string& file, const std::vector<std::string>& names,
+                            const std::vector<PointSummary>& points, const std::string& title) {
     if (names.empty() || names.size() > 2 || points.empty()) {
-        error = "a sweep chart needs rows of one or two varied names, not " +
-                std::to_string(names.size());
-        return false;
+        return "a sweep chart needs rows of one or two varied names, not " +
+               std::to_string(names.size());
     }
     return writePicture(
-        file, title, [&](QPaintDevice& device) { paintSweepChart(device, names, points, title); },
-        error);
+        file, title, [&](QPaintDevice& device) { paintSweepChart(device, names, points, title); });
 }
 
 }  // namespace gasort

@@ -16,9 +16,9 @@ namespace gasort {
 void paintSweepChart(QPaintDevice& device, const std::vector<std::string>& names,
                      const std::vector<PointSummary>& points, const std::string& title);
 
-// Writes the chart as SVG or PNG. Fails unless one or two names were varied.
-bool writeSweepChart(const std::string& file, const std::vector<std::string>& names,
-                     const std::vector<PointSummary>& points, const std::string& title,
-                     std::string& error);
+// Writes the chart as SVG or PNG. Returns why it cannot be written (also unless one or two
+// names were varied), or nothing.
+std::string writeSweepChart(const std::string& file, const std::vector<std::string>& names,
+                            const std::vector<PointSummary>& points, const std::string& title);
 
 }  // namespace gasort

@@ -21,19 +21,18 @@ void addBatchCommand(CLI::App& lab) {
         "named in the script get -seed<N> before their extension.\n" +
         std::string(kTableColumnsHelp));
     command->callback([batch] {
-        const RunSettings s = readRunOptions(*batch);
-        const std::string script = readInput(batch->script, "the script");
-        const std::vector<Action> actions = parseScriptText(script, batch->script);
+        const RunOptions s = withDefaults(*batch);
+        const std::string script = readInput(s.script, "the script");
+        const std::vector<Action> actions = parseScriptText(script, s.script);
         if (const std::string notice = unrecordedNotice(actions); !notice.empty()) {
             std::cerr << "batch: " << notice << "\n";
         }
         const std::int64_t start = nowNanoseconds();
-        const auto rows = runBatch(actions, s.firstSeed, s.lastSeed, s.jobs, s.separator, s.shard);
-        const std::string identity = "batch\n" + script + "\n" + std::to_string(s.firstSeed) + "-" +
-                                     std::to_string(s.lastSeed) + "\n" + s.separator;
-        writeOut(
-            shardLine(s.shard, identity, rows.size(), std::uint64_t(s.lastSeed) - s.firstSeed + 1) +
-            batchTable(rows));
+        const auto rows =
+            runBatch(actions, s.seeds.first, s.seeds.last, s.jobs, s.separator, s.shard);
+        const std::string identity = "batch\n" + script + "\n" + std::to_string(s.seeds.first) +
+                                     "-" + std::to_string(s.seeds.last) + "\n" + s.separator;
+        writeOut(shardLine(s.shard, identity, rows.size(), s.seeds.count()) + batchTable(rows));
         finishOut();
         std::cerr << batchSummary(rows) << "batch: " << rows.size() << " runs" << shardText(s.shard)
                   << " in " << secondsSince(start) << " s\n";

@@ -116,10 +116,9 @@ void drawChart(const Chart& chart) {
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
     const std::string title = std::filesystem::path(chart.input).filename().string();
-    std::string error;
-    const bool written = table ? writeSweepChart(output, names, points, title, error)
-                               : writeChart(output, cycles, title, error);
-    if (!written) throw LabError(error);
+    const std::string problem =
+        table ? writeSweepChart(output, names, points, title) : writeChart(output, cycles, title);
+    if (!problem.empty()) throw LabError(problem);
     writeOut(output + "\n");
     finishOut();
 }

@@ -5,7 +5,6 @@
 #include <clocale>
 #include <sstream>
 
-#include "lab/cli/arguments.h"
 #include "lab/files/input_file.h"
 #include "lab/tables/batch.h"
 #include "lab/tables/sweep_table.h"
@@ -14,58 +13,59 @@
 
 namespace gasort {
 
+namespace {
+
+// The command line checks an option's text with the lab's own reader of its value, and
+// converts it to its type only once it is right.
+template <typename Value>
+CLI::Validator checkedBy(std::string (*read)(const std::string&, Value&)) {
+    return CLI::Validator(
+        [read](std::string& text) {
+            Value value{};
+            return read(text, value);
+        },
+        "");
+}
+
+// Values converted by stream input, not taken for numbers or strings.
+static_assert(CLI::detail::classify_object<SeedRange>::value ==
+              CLI::detail::object_category::other);
+static_assert(CLI::detail::classify_object<Shard>::value == CLI::detail::object_category::other);
+
+}  // namespace
+
 void addRunOptions(CLI::App& command, RunOptions& options, bool seeded) {
     command.add_option("SCRIPT", options.script, "the action script")->required()->type_name("");
-    options.seeded = seeded;
-    options.separatorGiven =
-        command
-            .add_option("--decimal-separator", options.separator,
-                        "the decimal separator of the record files, . or , (default: the "
-                        "locale's)")
-            ->type_name("C");
+    command
+        .add_option("--decimal-separator", options.separator,
+                    "the decimal separator of the record files, . or , (default: the locale's)")
+        ->check(checkedBy(readDecimalSeparator))
+        ->type_name("C");
     if (!seeded) return;
     command
         .add_option("--seeds", options.seeds,
                     "the seeds, A to B, at most " + std::to_string(kMaxSeeds) +
                         "; each replaces the program's seed 0 for its run")
         ->required()
+        ->check(checkedBy(readSeeds))
         ->type_name("A-B");
-    options.jobsGiven =
-        command
-            .add_option("--jobs", options.jobs,
-                        "threads, 1 to " + std::to_string(kMaxJobs) + " (default: all cores)")
-            ->type_name("N");
-    options.shardGiven =
-        command
-            .add_option("--shard", options.shard,
-                        "only every N-th run from the K-th (N at most " +
-                            std::to_string(kMostShards) + "); merge joins the shards")
-            ->type_name("K/N");
+    command
+        .add_option("--jobs", options.jobs,
+                    "threads, 1 to " + std::to_string(kMaxJobs) + " (default: all cores)")
+        ->check(checkedBy(readJobs))
+        ->type_name("N");
+    command
+        .add_option("--shard", options.shard,
+                    "only every N-th run from the K-th (N at most " + std::to_string(kMostShards) +
+                        "); merge joins the shards")
+        ->check(checkedBy(readShard))
+        ->type_name("K/N");
 }
 
-RunSettings readRunOptions(const RunOptions& options) {
-    RunSettings settings;
-    std::string error;
-    const auto given = [](const CLI::Option* option) {
-        return option != nullptr && option->count() > 0;
-    };
-    if (!given(options.separatorGiven)) {
-        settings.separator = localeSeparator();
-    } else if (!readDecimalSeparator(options.separator, settings.separator, error)) {
-        throw LabError(error);
-    }
-    if (options.seeded && !readSeeds(options.seeds, settings.firstSeed, settings.lastSeed, error)) {
-        throw LabError(error);
-    }
-    settings.jobs = defaultJobs();
-    if (given(options.jobsGiven) && !readJobs(options.jobs, settings.jobs, error)) {
-        throw LabError(error);
-    }
-    if (given(options.shardGiven)) {
-        const std::string problem = parseShard(options.shard, settings.shard);
-        if (!problem.empty()) throw LabError(problem);
-    }
-    return settings;
+RunOptions withDefaults(RunOptions options) {
+    if (options.separator == '\0') options.separator = localeSeparator();
+    if (options.jobs == 0) options.jobs = defaultJobs();
+    return options;
 }
 
 char localeSeparator() {
@@ -92,8 +92,8 @@ std::vector<Action> loadScript(const std::string& file) {
 std::vector<Action> parseScriptText(const std::string& text, const std::string& file) {
     std::istringstream in(text);
     std::vector<Action> actions;
-    std::string error;
-    if (!parseScript(in, actions, error)) throw LabError(visible(file) + ": " + error);
+    const std::string problem = parseScript(in, actions);
+    if (!problem.empty()) throw LabError(visible(file) + ": " + problem);
     return actions;
 }
 

@@ -4,40 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "lab/cli/option_values.h"
 #include "lab/replay/script.h"
 #include "lab/tables/shard.h"
 
 namespace CLI {
 class App;
-class Option;
 }  // namespace CLI
 
 namespace gasort {
 
-// The script and the options that run, batch and sweep share, as typed; readRunOptions()
-// checks them. An option given with an empty value is an error, not the default.
+// The script and the options that run, batch and sweep share, checked and converted by the
+// command line as it reads them. An option given with an empty value is an error, not the
+// default.
 struct RunOptions {
     std::string script;
-    std::string separator, seeds, jobs, shard;
-    CLI::Option* separatorGiven = nullptr;
-    CLI::Option* jobsGiven = nullptr;
-    CLI::Option* shardGiven = nullptr;
-    bool seeded = false;
-};
-
-// What RunOptions say once checked. Throws LabError naming the option and why.
-struct RunSettings {
-    char separator = '.';
-    std::uint32_t firstSeed = 0;
-    std::uint32_t lastSeed = 0;
-    unsigned jobs = 1;
+    char separator = '\0';  // '\0' until given: the locale's
+    SeedRange seeds;
+    unsigned jobs = 0;  // 0 until given: one per processor
     Shard shard;
 };
 
 // Adds the script argument and --decimal-separator, and for batch and sweep (`seeded`)
 // --seeds, --jobs and --shard.
 void addRunOptions(CLI::App& command, RunOptions& options, bool seeded);
-RunSettings readRunOptions(const RunOptions& options);
+// The options with the defaults of those not given.
+RunOptions withDefaults(RunOptions options);
 
 // The decimal separator of the user's locale, as far as a record file can be read back
 // with it: "," or else ".".

@@ -57,9 +57,9 @@ void addRunCommand(CLI::App& lab) {
         "and rules as the window, and prints what its dump lines, messages and errors show.\n" +
         std::string(kRunHelp));
     command->callback([run] {
-        const RunSettings settings = readRunOptions(*run);
-        const std::vector<Action> actions = loadScript(run->script);
-        FormActuator actuator(0, settings.separator, &std::cout);
+        const RunOptions options = withDefaults(*run);
+        const std::vector<Action> actions = loadScript(options.script);
+        FormActuator actuator(0, options.separator, &std::cout);
         runScript(actions, actuator, std::cout);
         finishOut();
     });

@@ -15,10 +15,12 @@ namespace gasort {
 
 namespace {
 
-constexpr const char* kSweepHelp =
+// The help around the limits of a grid, which come from kMostValues.
+constexpr const char* kSweepHelpStart =
     "The script holds placeholders ${NAME} (type FloatSpinEdit1 ${force}); each --vary gives\n"
-    "one name's values as a list V1,V2,... or as FROM:TO:STEP, at most 10000 values per name\n"
-    "and 10000 points per grid. Numbers are plain decimals (1.1, not 1.1e0), written with a\n"
+    "one name's values as a list V1,V2,... or as FROM:TO:STEP, at most ";
+constexpr const char* kSweepHelpEnd =
+    " points per grid. Numbers are plain decimals (1.1, not 1.1e0), written with a\n"
     "point and typed with the run's decimal separator; each has one spelling everywhere\n"
     "(1.10 is 1.1). Points run in ascending order of the first name's values, then the\n"
     "second's, and so on. Record files named in the script get the point and the seed in\n"
@@ -27,20 +29,25 @@ constexpr const char* kSweepHelp =
     "values, values without a placeholder, or a value that its control cannot take as it\n"
     "stands (outside the control's range, or rounded or refused by it).\n";
 
+std::string sweepHelp() {
+    const std::string most = std::to_string(kMostValues);
+    return kSweepHelpStart + most + " values per name\nand " + most + kSweepHelpEnd;
+}
+
 struct Sweep {
     RunOptions options;
     std::vector<std::string> varies;
 };
 
 std::string identityOf(const std::string& script, const std::vector<Vary>& varies,
-                       const RunSettings& s) {
+                       const RunOptions& s) {
     std::string identity = "sweep\n" + script + "\n";
     for (const Vary& vary : varies) {
         identity += vary.name + "=";
         for (const std::string& value : vary.values) identity += value + ",";
         identity += "\n";
     }
-    return identity + std::to_string(s.firstSeed) + "-" + std::to_string(s.lastSeed) + "\n" +
+    return identity + std::to_string(s.seeds.first) + "-" + std::to_string(s.seeds.last) + "\n" +
            s.separator;
 }
 
@@ -60,9 +67,9 @@ void addSweepCommand(CLI::App& lab) {
         "Runs the script for every point of a grid of values and every seed, and prints CSV\n"
         "on stdout: a header and a row per point and seed, the varied values, then the\n"
         "columns of a batch. Progress and the time taken go to stderr.\n" +
-        std::string(kSweepHelp) + kTableColumnsHelp);
+        sweepHelp() + kTableColumnsHelp);
     command->callback([sweep] {
-        const RunSettings s = readRunOptions(sweep->options);
+        const RunOptions s = withDefaults(sweep->options);
         std::vector<Vary> varies;
         for (const std::string& text : sweep->varies) {
             Vary vary;
@@ -71,19 +78,19 @@ void addSweepCommand(CLI::App& lab) {
             }
             varies.push_back(vary);
         }
-        const std::string script = readInput(sweep->options.script, "the script");
+        const std::string script = readInput(s.script, "the script");
         std::vector<SweepPoint> points;
-        std::string error;
-        if (!buildSweep(script, varies, s.separator, points, error)) {
-            throw LabError(visible(sweep->options.script) + ": " + error);
+        if (const std::string problem = buildSweep(script, varies, s.separator, points);
+            !problem.empty()) {
+            throw LabError(visible(s.script) + ": " + problem);
         }
         if (const std::string notice = unrecordedNotice(points.front().actions); !notice.empty()) {
             std::cerr << "sweep: " << notice << "\n";
         }
         const std::int64_t start = nowNanoseconds();
         const auto rows =
-            runSweep(points, s.firstSeed, s.lastSeed, s.jobs, s.separator, s.shard, &std::cerr);
-        const std::uint64_t total = points.size() * (std::uint64_t(s.lastSeed) - s.firstSeed + 1);
+            runSweep(points, s.seeds.first, s.seeds.last, s.jobs, s.separator, s.shard, &std::cerr);
+        const std::uint64_t total = points.size() * s.seeds.count();
         writeOut(shardLine(s.shard, identityOf(script, varies, s), rows.size(), total) +
                  sweepTable(varies, rows));
         finishOut();

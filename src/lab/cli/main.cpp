@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp&) {
         std::cout << lab.help();
         return std::cout.flush() ? 0 : fail("cannot write the standard output");
+    } catch (const CLI::ValidationError& e) {
+        // An option's value is wrong: the message names the option and why.
+        return fail(e.what());
     } catch (const CLI::ParseError& e) {
         const auto chosen = lab.get_subcommands();
         const std::string command = chosen.empty() ? "" : chosen.front()->get_name();

@@ -1,6 +1,7 @@
-#include "lab/cli/arguments.h"
+#include "lab/cli/option_values.h"
 
 #include <charconv>
+#include <iterator>
 
 #include "lab/text/visible_text.h"
 
@@ -9,77 +10,84 @@ namespace gasort {
 namespace {
 
 // A whole decimal number, digits only (no sign, no blanks, nothing after it).
-bool readUnsigned(const std::string& text, std::uint64_t& value, std::string& why) {
+std::string readUnsigned(const std::string& text, std::uint64_t& value) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-        why = "'" + visible(text) + "' is not a whole number";
-        return false;
+        return "'" + visible(text) + "' is not a whole number";
     }
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (problem != std::errc() || end != text.data() + text.size()) {
-        why = text + " is too large";
-        return false;
-    }
-    return true;
+    if (problem != std::errc() || end != text.data() + text.size()) return text + " is too large";
+    return {};
+}
+
+// The whole of what a stream holds from here on.
+std::string rest(std::istream& in) {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+template <typename Value>
+std::istream& readWhole(std::istream& in, Value& value,
+                        std::string (*read)(const std::string&, Value&)) {
+    if (!read(rest(in), value).empty()) in.setstate(std::ios::failbit);
+    return in;
 }
 
 }  // namespace
 
-bool readJobs(const std::string& text, unsigned& jobs, std::string& error) {
+std::string readJobs(const std::string& text, unsigned& jobs) {
     std::uint64_t value = 0;
-    std::string why;
-    if (!readUnsigned(text, value, why)) {
-        error = "--jobs: " + why;
-        return false;
-    }
+    if (std::string why = readUnsigned(text, value); !why.empty()) return why;
     if (value < 1 || value > kMaxJobs) {
-        error = "--jobs: " + text + " is outside 1 to " + std::to_string(kMaxJobs);
-        return false;
+        return text + " is outside 1 to " + std::to_string(kMaxJobs);
     }
     jobs = static_cast<unsigned>(value);
-    return true;
+    return {};
 }
 
-bool readSeeds(const std::string& text, std::uint32_t& first, std::uint32_t& last,
-               std::string& error) {
+std::string readSeeds(const std::string& text, SeedRange& seeds) {
     const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) return "'" + visible(text) + "' is not A-B";
     std::uint64_t a = 0, b = 0;
-    std::string why;
-    if (dash == std::string::npos) {
-        error = "--seeds: '" + visible(text) + "' is not A-B";
-        return false;
-    }
-    if (!readUnsigned(text.substr(0, dash), a, why) ||
-        !readUnsigned(text.substr(dash + 1), b, why)) {
-        error = "--seeds: " + why;
-        return false;
-    }
+    std::string why = readUnsigned(text.substr(0, dash), a);
+    if (why.empty()) why = readUnsigned(text.substr(dash + 1), b);
+    if (!why.empty()) return why;
     if (b > UINT32_MAX) {
-        error = "--seeds: " + std::to_string(b) + " is beyond the largest seed " +
-                std::to_string(UINT32_MAX);
-        return false;
+        return std::to_string(b) + " is beyond the largest seed " + std::to_string(UINT32_MAX);
     }
     if (a > b) {
-        error = "--seeds: the first seed " + std::to_string(a) + " is above the last " +
-                std::to_string(b);
-        return false;
+        return "the first seed " + std::to_string(a) + " is above the last " + std::to_string(b);
     }
     if (b - a + 1 > kMaxSeeds) {
-        error = "--seeds: " + text + " holds " + std::to_string(b - a + 1) +
-                " seeds; one batch takes at most " + std::to_string(kMaxSeeds);
-        return false;
+        return text + " holds " + std::to_string(b - a + 1) + " seeds; one batch takes at most " +
+               std::to_string(kMaxSeeds);
     }
-    first = static_cast<std::uint32_t>(a);
-    last = static_cast<std::uint32_t>(b);
-    return true;
+    seeds = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)};
+    return {};
 }
 
-bool readDecimalSeparator(const std::string& text, char& separator, std::string& error) {
-    if (text != "." && text != ",") {
-        error = "--decimal-separator: '" + visible(text) + "' is neither . nor ,";
-        return false;
+std::string readShard(const std::string& text, Shard& shard) {
+    const std::size_t slash = text.find('/');
+    std::uint64_t index = 0, count = 0;
+    if (slash == std::string::npos || !readUnsigned(text.substr(0, slash), index).empty() ||
+        !readUnsigned(text.substr(slash + 1), count).empty() || index < 1 || index > count) {
+        return "'" + visible(text) + "' is not K/N with 1 <= K <= N";
     }
-    separator = text[0];
-    return true;
+    if (count > kMostShards) {
+        return std::to_string(count) + " shards, more than " + std::to_string(kMostShards);
+    }
+    shard = {static_cast<std::size_t>(index), static_cast<std::size_t>(count)};
+    return {};
 }
+
+std::string readDecimalSeparator(const std::string& text, char& separator) {
+    if (text != "." && text != ",") return "'" + visible(text) + "' is neither . nor ,";
+    separator = text[0];
+    return {};
+}
+
+std::istream& operator>>(std::istream& in, SeedRange& seeds) {
+    return readWhole(in, seeds, readSeeds);
+}
+
+std::istream& operator>>(std::istream& in, Shard& shard) { return readWhole(in, shard, readShard); }
 
 }  // namespace gasort

@@ -12,8 +12,9 @@ namespace gasort {
 namespace {
 
 // Splits a line into words at blanks; a word in double quotes may hold blanks and keeps its
-// quotes (so that a caption can be told from a component name).
-bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
+// quotes (so that a caption can be told from a component name). Returns what is wrong, or
+// nothing.
+std::string splitWords(const std::string& line, std::vector<std::string>& words) {
     std::size_t i = 0;
     while (i < line.size()) {
         if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
@@ -22,10 +23,7 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
         }
         if (line[i] == '"') {
             const std::size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) {
-                error = "a double quote is not closed";
-                return false;
-            }
+            if (end == std::string::npos) return "a double quote is not closed";
             words.push_back(line.substr(i, end - i + 1));
             i = end + 1;
             continue;
@@ -37,7 +35,7 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
         words.push_back(line.substr(i, end - i));
         i = end;
     }
-    return true;
+    return {};
 }
 
 bool readInteger(const std::string& word, std::int64_t& value) {
@@ -125,26 +123,23 @@ std::string readAction(const std::vector<std::string>& words, Action& action) {
 
 }  // namespace
 
-bool parseScript(std::istream& in, std::vector<Action>& actions, std::string& error) {
+std::string parseScript(std::istream& in, std::vector<Action>& actions) {
     std::string line;
     TextLines lines(in);
     for (int number = 1; lines.next(line); ++number) {
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         std::vector<std::string> words;
-        std::string problem;
-        if (splitWords(line, words, problem)) {
+        std::string problem = splitWords(line, words);
+        if (problem.empty()) {
             Action action;
             action.line = number;
             problem = readAction(words, action);
             if (problem.empty()) actions.push_back(action);
         }
-        if (!problem.empty()) {
-            error = "line " + std::to_string(number) + ": " + visible(problem);
-            return false;
-        }
+        if (!problem.empty()) return "line " + std::to_string(number) + ": " + visible(problem);
     }
-    return true;
+    return {};
 }
 
 }  // namespace gasort

@@ -19,8 +19,8 @@ struct Action {
     std::int64_t number = 0;  // steps or track bar position
 };
 
-// Reads a whole script. On the first line that cannot be read, returns false and sets `error`
-// to "line N: what is wrong"; nothing of the script has run by then.
-bool parseScript(std::istream& in, std::vector<Action>& actions, std::string& error);
+// Reads a whole script. Returns what is wrong with the first line that cannot be read, as
+// "line N: what is wrong", or nothing; nothing of the script has run by then.
+std::string parseScript(std::istream& in, std::vector<Action>& actions);
 
 }  // namespace gasort

@@ -16,9 +16,6 @@ struct Shard {
 // The most shards of one run: merge follows every shard's table at once.
 constexpr std::size_t kMostShards = 10000;
 
-// Reads "K/N" with 1 <= K <= N <= kMostShards; returns what is wrong, or nothing.
-std::string parseShard(const std::string& text, Shard& shard);
-
 // A short id of a whole batch or sweep, from everything that decides its rows (the command,
 // the script, the values, the seeds, the separator), for the shard lines of its tables.
 std::string runId(const std::string& identity);

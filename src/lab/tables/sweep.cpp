@@ -1,7 +1,6 @@
 #include "lab/tables/sweep.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -24,65 +23,25 @@ bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// A decimal number as a whole number of units of 10^-decimals.
-struct Decimal {
-    std::int64_t scaled = 0;
-    int decimals = 0;
-};
-
-bool readDecimal(const std::string& text, Decimal& d) {
-    std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    const std::size_t point = text.find('.');
-    std::string digits = text.substr(i, point == std::string::npos ? std::string::npos : point - i);
-    if (point != std::string::npos) {
-        d.decimals = static_cast<int>(text.size() - point - 1);
-        digits += text.substr(point + 1);
-    }
-    if (digits.empty() || digits.size() > 15 || d.decimals > 6 ||
-        digits.find_first_not_of("0123456789") != std::string::npos) {
-        return false;
-    }
-    std::from_chars(digits.data(), digits.data() + digits.size(), d.scaled);
-    if (text[0] == '-') d.scaled = -d.scaled;
-    return true;
-}
-
-std::int64_t rescaled(const Decimal& d, int decimals) {
-    std::int64_t value = d.scaled;
-    for (int i = d.decimals; i < decimals; ++i) value *= 10;
-    return value;
-}
-
-std::string decimalText(std::int64_t scaled, int decimals) {
-    std::string digits = std::to_string(scaled < 0 ? -scaled : scaled);
-    if (decimals > 0) {
-        if (digits.size() <= static_cast<std::size_t>(decimals)) {
-            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-        }
-        digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-    }
-    return (scaled < 0 ? "-" : "") + digits;
-}
-
 std::string expandRange(const std::string& text, std::vector<std::string>& values) {
     const std::size_t first = text.find(':');
     const std::size_t second = text.find(':', first + 1);
-    Decimal from, to, step;
-    if (second == std::string::npos || text.find(':', second + 1) != std::string::npos ||
-        !readDecimal(text.substr(0, first), from) ||
-        !readDecimal(text.substr(first + 1, second - first - 1), to) ||
-        !readDecimal(text.substr(second + 1), step)) {
-        return "FROM:TO:STEP needs three decimal numbers, not " + text;
-    }
-    const int decimals = std::max({from.decimals, to.decimals, step.decimals});
-    const std::int64_t a = rescaled(from, decimals), b = rescaled(to, decimals),
-                       s = rescaled(step, decimals);
+    const bool three =
+        second != std::string::npos && text.find(':', second + 1) == std::string::npos;
+    const auto from = three ? scaledDecimal(text.substr(0, first)) : std::nullopt;
+    const auto to =
+        three ? scaledDecimal(text.substr(first + 1, second - first - 1)) : std::nullopt;
+    const auto step = three ? scaledDecimal(text.substr(second + 1)) : std::nullopt;
+    if (!from || !to || !step) return "FROM:TO:STEP needs three decimal numbers, not " + text;
+    const int decimals = std::max({from->decimals, to->decimals, step->decimals});
+    const std::int64_t a = unitsAt(*from, decimals), b = unitsAt(*to, decimals),
+                       s = unitsAt(*step, decimals);
     if (s <= 0 || b < a) return "FROM:TO:STEP needs FROM <= TO and a STEP above 0: " + text;
     if ((b - a) / s >= static_cast<std::int64_t>(kMostValues)) {
         return "more than " + std::to_string(kMostValues) + " values: " + text;
     }
     for (std::int64_t v = a; v <= b; v += s) {
-        values.push_back(*canonicalDecimal(decimalText(v, decimals)));
+        values.push_back(*canonicalDecimal(scaledText(v, decimals)));
     }
     return {};
 }
@@ -180,6 +139,90 @@ std::string tagOf(const std::vector<Vary>& varies, const std::vector<std::string
     return tag;
 }
 
+// The lines of a sweep's script, read as the script reader reads them (so that both see the
+// same lines whatever their ends), with the placeholders they use.
+struct Template {
+    std::vector<std::string> lines;
+    std::set<std::string> used;
+    std::set<int> varied;  // lines with a placeholder, counted from 1
+};
+
+std::string readTemplate(const std::string& script, Template& read) {
+    std::istringstream in(script);
+    TextLines reader(in);
+    for (std::string line; reader.next(line);) {
+        read.lines.push_back(line);
+        if (isComment(line)) continue;
+        std::vector<std::string> names;
+        const std::string problem = placeholders(line, names);
+        if (!problem.empty()) return "line " + std::to_string(read.lines.size()) + ": " + problem;
+        if (!names.empty()) read.varied.insert(static_cast<int>(read.lines.size()));
+        read.used.insert(names.begin(), names.end());
+    }
+    return {};
+}
+
+// Each name given once, with a placeholder, and values for every placeholder.
+std::string namesProblem(const std::vector<Vary>& varies, const std::set<std::string>& used) {
+    std::set<std::string> given;
+    for (const Vary& vary : varies) {
+        if (!given.insert(vary.name).second) return "--vary " + vary.name + " is given twice";
+        if (!used.count(vary.name)) {
+            return "--vary " + vary.name + ": the script has no placeholder ${" + vary.name + "}";
+        }
+    }
+    for (const std::string& name : used) {
+        if (!given.count(name)) {
+            return "the script uses ${" + name + "} but no --vary " + name +
+                   "=... gives its values";
+        }
+    }
+    return {};
+}
+
+// The points of the grid, counted with a stop at the limit: the product of a few names'
+// counts overflows.
+std::string countPoints(const std::vector<Vary>& varies, std::size_t& count) {
+    count = 1;
+    for (const Vary& vary : varies) {
+        if (count > kMostValues / std::max<std::size_t>(1, vary.values.size())) {
+            std::string sizes;
+            for (const Vary& v : varies) {
+                sizes += (sizes.empty() ? "" : " x ") + std::to_string(v.values.size());
+            }
+            return "the grid of " + sizes + " values has more than " + std::to_string(kMostValues) +
+                   " points";
+        }
+        count *= vary.values.size();
+    }
+    return {};
+}
+
+// Point `p` of the grid, the first name's values outermost, with its script; what keeps it
+// from running as it names itself, or nothing. `fresh` is a program as it starts.
+std::string buildPoint(const Template& script, const std::vector<Vary>& varies, std::size_t p,
+                       char decimalSeparator, TForm1& fresh, SweepPoint& point) {
+    std::map<std::string, std::string> values;
+    for (std::size_t i = varies.size(), rest = p; i-- > 0; rest /= varies[i].values.size()) {
+        values[varies[i].name] = varies[i].values[rest % varies[i].values.size()];
+    }
+    for (const Vary& vary : varies) point.values.push_back(values[vary.name]);
+    std::string text;
+    for (const std::string& line : script.lines) {
+        text += (isComment(line) ? line : substituted(line, values, decimalSeparator)) + "\n";
+    }
+    std::istringstream parsed(text);
+    std::string problem = parseScript(parsed, point.actions);
+    for (const Action& action : point.actions) {
+        if (!script.varied.count(action.line) || !problem.empty()) continue;
+        const std::string refused = checkValue(action, decimalSeparator, fresh);
+        if (!refused.empty()) problem = "line " + std::to_string(action.line) + ": " + refused;
+    }
+    if (!problem.empty()) return "at " + pointText(varies, point.values) + ": " + problem;
+    point.tag = tagOf(varies, point.values);
+    return {};
+}
+
 }  // namespace
 
 std::string parseVary(const std::string& text, Vary& vary) {
@@ -233,89 +276,23 @@ std::string parseVary(const std::string& text, Vary& vary) {
     return {};
 }
 
-bool buildSweep(const std::string& script, const std::vector<Vary>& varies, char decimalSeparator,
-                std::vector<SweepPoint>& points, std::string& error) {
-    std::vector<std::string> lines;
-    std::set<std::string> used;
-    std::set<int> varied;  // lines with a placeholder, counted from 1
-    // Read as the script reader reads it, so that both see the same lines whatever their ends.
-    std::istringstream in(script);
-    TextLines reader(in);
-    for (std::string line; reader.next(line);) {
-        lines.push_back(line);
-        if (isComment(line)) continue;
-        std::vector<std::string> names;
-        const std::string problem = placeholders(line, names);
-        if (!problem.empty()) {
-            error = "line " + std::to_string(lines.size()) + ": " + problem;
-            return false;
-        }
-        if (!names.empty()) varied.insert(static_cast<int>(lines.size()));
-        used.insert(names.begin(), names.end());
-    }
-    std::set<std::string> given;
-    for (const Vary& vary : varies) {
-        if (!given.insert(vary.name).second) {
-            error = "--vary " + vary.name + " is given twice";
-            return false;
-        }
-        if (!used.count(vary.name)) {
-            error = "--vary " + vary.name + ": the script has no placeholder ${" + vary.name + "}";
-            return false;
-        }
-    }
-    for (const std::string& name : used) {
-        if (!given.count(name)) {
-            error =
-                "the script uses ${" + name + "} but no --vary " + name + "=... gives its values";
-            return false;
-        }
-    }
-    // Counted with a stop at the limit: the product of a few names' counts overflows.
-    std::size_t count = 1;
-    for (const Vary& vary : varies) {
-        if (count > kMostValues / std::max<std::size_t>(1, vary.values.size())) {
-            std::string sizes;
-            for (const Vary& v : varies) {
-                sizes += (sizes.empty() ? "" : " x ") + std::to_string(v.values.size());
-            }
-            error = "the grid of " + sizes + " values has more than " +
-                    std::to_string(kMostValues) + " points";
-            return false;
-        }
-        count *= vary.values.size();
-    }
+std::string buildSweep(const std::string& script, const std::vector<Vary>& varies,
+                       char decimalSeparator, std::vector<SweepPoint>& points) {
+    Template lines;
+    std::string problem = readTemplate(script, lines);
+    if (problem.empty()) problem = namesProblem(varies, lines.used);
+    std::size_t count = 0;
+    if (problem.empty()) problem = countPoints(varies, count);
+    if (!problem.empty()) return problem;
     points.clear();
     TForm1 fresh(0);
     for (std::size_t p = 0; p < count; ++p) {
         SweepPoint point;
-        std::map<std::string, std::string> values;
-        for (std::size_t i = varies.size(), rest = p; i-- > 0; rest /= varies[i].values.size()) {
-            values[varies[i].name] = varies[i].values[rest % varies[i].values.size()];
-        }
-        for (const Vary& vary : varies) point.values.push_back(values[vary.name]);
-        std::string text;
-        for (const std::string& line : lines) {
-            text += (isComment(line) ? line : substituted(line, values, decimalSeparator)) + "\n";
-        }
-        std::istringstream parsed(text);
-        std::string problem;
-        if (parseScript(parsed, point.actions, problem)) {
-            for (const Action& action : point.actions) {
-                if (!varied.count(action.line) || !problem.empty()) continue;
-                const std::string refused = checkValue(action, decimalSeparator, fresh);
-                if (!refused.empty())
-                    problem = "line " + std::to_string(action.line) + ": " + refused;
-            }
-        }
-        if (!problem.empty()) {
-            error = "at " + pointText(varies, point.values) + ": " + problem;
-            return false;
-        }
-        point.tag = tagOf(varies, point.values);
+        problem = buildPoint(lines, varies, p, decimalSeparator, fresh, point);
+        if (!problem.empty()) return problem;
         points.push_back(std::move(point));
     }
-    return true;
+    return {};
 }
 
 std::vector<SweepRow> runSweep(const std::vector<SweepPoint>& points, std::uint32_t firstSeed,

@@ -33,11 +33,11 @@ struct SweepPoint {
 };
 
 // Builds every point of the grid from a script with ${NAME} placeholders, the first name's
-// values outermost. Fails, before anything runs, on a placeholder without values, values
-// without a placeholder, a script line that cannot be read at some point, or a value that
-// the control it goes to cannot take.
-bool buildSweep(const std::string& script, const std::vector<Vary>& varies, char decimalSeparator,
-                std::vector<SweepPoint>& points, std::string& error);
+// values outermost. Returns what is wrong, before anything runs, or nothing: a placeholder
+// without values, values without a placeholder, a script line that cannot be read at some
+// point, or a value that the control it goes to cannot take.
+std::string buildSweep(const std::string& script, const std::vector<Vary>& varies,
+                       char decimalSeparator, std::vector<SweepPoint>& points);
 
 struct SweepRow {
     const SweepPoint* point;

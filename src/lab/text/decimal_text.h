@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,18 @@ int compareDecimals(std::string_view a, std::string_view b);
 
 // The value of a canonical decimal as a double, or nothing when it is beyond a double's range.
 std::optional<double> decimalValue(const std::string& canonical);
+
+// A plain decimal as a whole number of units of 10^-decimals, its decimals counted as written
+// ("1.10" is 110 hundredths), for the exact steps of a range of values.
+struct ScaledDecimal {
+    std::int64_t units = 0;
+    int decimals = 0;
+};
+// Nothing unless `text` is a plain decimal of at most 15 digits and 6 decimals.
+std::optional<ScaledDecimal> scaledDecimal(std::string_view text);
+// The units of `value` at `decimals` (at least its own) decimals.
+std::int64_t unitsAt(const ScaledDecimal& value, int decimals);
+// "-1.05" for -105 units at 2 decimals.
+std::string scaledText(std::int64_t units, int decimals);
 
 }  // namespace gasort
