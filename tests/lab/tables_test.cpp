@@ -12,8 +12,8 @@
 #include "lab/tables/sweep.h"
 #include "lab/tables/sweep_table.h"
 #include "lab/text/lab_error.h"
-#include "support/files.h"
 #include "support/grid_script.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
@@ -157,7 +157,7 @@ TEST(CsvFields, QuoteOnlyWhatNeedsIt) {
 }
 
 // Merges tables written to files, as the command does.
-class Merging : public testing::Test {
+class Merging : public test::InScratch {
 protected:
     std::string merge(const std::vector<std::string>& tables, std::string* error = nullptr) {
         std::vector<std::string> files;
@@ -191,16 +191,10 @@ protected:
             ASSERT_EQ(parseVary(text, vary), "");
             varies.push_back(vary);
         }
-        std::string error;
-        ASSERT_TRUE(buildSweep(test::kGridScript, varies, '.', points, error)) << error;
-        previous = fs::current_path();
-        fs::current_path(scratch.path);
+        ASSERT_EQ(buildSweep(test::kGridScript, varies, '.', points), "");
         whole = sweepTable(varies, runSweep(points, 1, 5, 1, '.', {}, nullptr));
     }
-    void TearDown() override { fs::current_path(previous); }
 
-    test::ScratchDir scratch;
-    fs::path previous;
     std::vector<Vary> varies;
     std::vector<SweepPoint> points;
     std::string whole;

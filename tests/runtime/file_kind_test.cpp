@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "support/platform.h"
-#include "support/files.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
