@@ -3,12 +3,11 @@
 #include "command_line.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "support/files.h"
+#include "support/process.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
@@ -39,9 +38,7 @@ TEST_P(ProgramStart, PrintsAndExits) {
     const std::string line = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") +
                              c.environment + " " + GASORT_PROGRAM + " " + c.arguments + " >" + out +
                              " 2>" + err + " </dev/null";
-    const int status = std::system(line.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << line;
-    EXPECT_EQ(WEXITSTATUS(status), c.exitStatus);
+    EXPECT_EQ(test::shell(line), c.exitStatus) << line;
     EXPECT_EQ(test::readFile(out), c.out);
     const std::string errors = test::readFile(err);
     if (c.lastErrorLine.empty()) {

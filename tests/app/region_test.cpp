@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "main_window.h"
-#include "support/files.h"
+#include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 #include "ui_ga_unit1.h"
 

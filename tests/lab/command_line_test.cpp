@@ -1,15 +1,13 @@
 // gasort-lab as a user runs it: the sweep through GNU parallel, what goes to stdout and
 // stderr, and exit code 2 on bad input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "support/files.h"
 #include "support/grid_script.h"
-#include "support/lab_process.h"
+#include "support/process.h"
+#include "support/scratch.h"
 
 #ifdef GASORT_LAB
 namespace gasort {
@@ -19,24 +17,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* kScript = test::kGridScript;
 
-class CommandLine : public testing::Test {
+class CommandLine : public test::InScratch {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        fs::current_path(scratch.path);
-        std::ofstream("grid.script") << kScript;
-    }
-    void TearDown() override { fs::current_path(previous); }
+    void SetUp() override { std::ofstream("grid.script") << kScript; }
     // Runs a shell command line in which "LAB" stands for the program.
     static int shell(std::string line) {
         for (std::size_t at; (at = line.find("LAB")) != std::string::npos;) {
             line.replace(at, 3, GASORT_LAB);
         }
-        const int status = std::system(line.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return test::shell(line);
     }
-    fs::path previous;
-    test::ScratchDir scratch;
 };
 
 constexpr const char* kSweep =

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "lab/batch.h"
-#include "lab/runner.h"
-#include "lab/script.h"
-#include "lab/summary.h"
-#include "lab/sweep.h"
-#include "lab/sweep_table.h"
+#include "lab/replay/runner.h"
+#include "lab/replay/script.h"
+#include "lab/tables/batch.h"
+#include "lab/tables/summary.h"
+#include "lab/tables/sweep.h"
+#include "lab/tables/sweep_table.h"
 #include "record/record_line.h"
-#include "support/files.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
@@ -58,8 +58,8 @@ std::string firstWord(const std::string& text) { return text.substr(0, text.find
 std::string replay(const fs::path& script) {
     std::ifstream in(script);
     std::vector<Action> actions;
-    std::string error;
-    EXPECT_TRUE(parseScript(in, actions, error)) << script << ": " << error;
+    const std::string error = parseScript(in, actions);
+    EXPECT_EQ(error, "") << script;
     std::ostringstream out;
     FormActuator actuator(0, '.', &out);
     runScript(actions, actuator, out);
@@ -104,8 +104,7 @@ const std::vector<Vary> kQuotedPoint = {{"force", {"1.2"}}, {"intensity", {"200"
 
 std::string quotedPointSummary(const fs::path& script) {
     std::vector<SweepPoint> points;
-    std::string error;
-    EXPECT_TRUE(buildSweep(test::readFile(script), kQuotedPoint, '.', points, error)) << error;
+    EXPECT_EQ(buildSweep(test::readFile(script), kQuotedPoint, '.', points), "");
     const auto rows = runSweep(points, 1, 200, defaultJobs(), '.', Shard{}, nullptr);
     std::istringstream table(sweepTable(kQuotedPoint, rows));
     TableReader reader(table, "sweep");

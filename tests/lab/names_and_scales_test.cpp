@@ -4,11 +4,11 @@
 
 #include <sstream>
 
-#include "lab/chart_scale.h"
-#include "lab/control_list.h"
-#include "lab/decimal_text.h"
-#include "lab/nearest_names.h"
-#include "lab/script.h"
+#include "lab/charts/chart_scale.h"
+#include "lab/replay/control_list.h"
+#include "lab/replay/script.h"
+#include "lab/text/decimal_text.h"
+#include "lab/text/nearest_names.h"
 
 namespace gasort {
 namespace {
@@ -49,9 +49,7 @@ TEST(NearestNames, UnknownControlsGetTheNearestCaption) {
          }) {
         std::istringstream in(c.line);
         std::vector<Action> actions;
-        std::string error;
-        EXPECT_FALSE(parseScript(in, actions, error)) << c.line;
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(parseScript(in, actions), c.error) << c.line;
     }
 }
 
@@ -86,6 +84,28 @@ TEST(DecimalText, OneSpellingAndExactOrder) {
     EXPECT_GT(compareDecimals("12345678901234567890.1", "12345678901234567890"), 0);
     EXPECT_EQ(compareDecimals("3.25", "3.25"), 0);
     EXPECT_FALSE(decimalValue(std::string(400, '9')));
+}
+
+TEST(DecimalText, ScaledForTheStepsOfARange) {
+    struct Case {
+        const char* text;
+        std::int64_t units;
+        int decimals;  // -1: refused
+    };
+    for (const Case& c :
+         {Case{"1.10", 110, 2}, Case{"-0.5", -5, 1}, Case{"+7.", 7, 0}, Case{"0.000001", 1, 6},
+          Case{"999999999999999", 999999999999999, 0}, Case{"1.1234567", 0, -1},
+          Case{"0000000000000001", 0, -1}, Case{"1e3", 0, -1}, Case{"-", 0, -1}}) {
+        const auto scaled = scaledDecimal(c.text);
+        ASSERT_EQ(scaled.has_value(), c.decimals >= 0) << c.text;
+        if (!scaled) continue;
+        EXPECT_EQ(scaled->units, c.units) << c.text;
+        EXPECT_EQ(scaled->decimals, c.decimals) << c.text;
+    }
+    EXPECT_EQ(unitsAt({-5, 1}, 3), -500);
+    EXPECT_EQ(scaledText(-105, 2), "-1.05");
+    EXPECT_EQ(scaledText(5, 3), "0.005");
+    EXPECT_EQ(scaledText(120, 0), "120");
 }
 
 TEST(ChartScale, NiceStepsAndRoundTops) {

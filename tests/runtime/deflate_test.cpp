@@ -8,7 +8,7 @@
 #include <random>
 
 #include "runtime/base64url.h"
-#include "support/files.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "support/files.h"
+#include "support/scratch.h"
 #include "window/control_table.h"
 
 namespace gasort {

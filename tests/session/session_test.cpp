@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "session/decimal_separator.h"
-#include "support/files.h"
+#include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 #include "window/control_table.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "lab/runner.h"
+#include "lab/replay/runner.h"
 #include "main_window.h"
 
 namespace gasort {

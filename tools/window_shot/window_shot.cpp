@@ -14,7 +14,7 @@
 
 #include "display.h"
 #include "error_box.h"
-#include "lab/script.h"
+#include "lab/replay/script.h"
 #include "main_window.h"
 #include "widget_actuator.h"
 #include "window_font.h"
@@ -24,12 +24,8 @@ namespace {
 std::vector<gasort::Action> readScript(const char* file) {
     std::ifstream in(file);
     std::vector<gasort::Action> actions;
-    std::string error;
-    if (!in) {
-        error = "cannot read it";
-    } else if (gasort::parseScript(in, actions, error)) {
-        return actions;
-    }
+    const std::string error = in ? gasort::parseScript(in, actions) : "cannot read it";
+    if (error.empty()) return actions;
     std::fprintf(stderr, "window_shot: %s: %s\n", file, error.c_str());
     std::exit(2);
 }

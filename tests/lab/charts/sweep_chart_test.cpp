@@ -1,6 +1,6 @@
 // What the sweep charts write, read from their SVG: the labels, the legend, the runs per
 // point, and that large grids neither over-print nor take long.
-#include "lab/sweep_chart.h"
+#include "lab/charts/sweep_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QSvgGenerator>
 #include <chrono>
 
-#include "lab/chart_paint.h"
+#include "lab/charts/chart_paint.h"
 
 namespace gasort {
 namespace {

@@ -1,0 +1,141 @@
+// gasort-lab chart: a record file or a sweep's table as a picture.
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "lab/charts/chart.h"
+#include "lab/charts/chart_range.h"
+#include "lab/charts/sweep_chart.h"
+#include "lab/cli/commands.h"
+#include "lab/files/input_file.h"
+#include "lab/files/standard_output.h"
+#include "lab/tables/summary.h"
+#include "lab/text/lab_error.h"
+#include "lab/text/text_lines.h"
+#include "lab/text/visible_text.h"
+#include "record/record_line.h"
+
+namespace gasort {
+
+namespace {
+
+constexpr const char* kChartHelp =
+    "Of a record file (either decimal separator; fields separated by ';'): draws the best\n"
+    "E, the mean with a band of one standard deviation and the best count of every line.\n"
+    "Of a sweep's table (one or two varied names): draws the share of runs reaching 0 and\n"
+    "the median first cycle at 0 per point, as lines with a band of quartiles or as grids\n"
+    "of cells with colour scales. Prints the chart's file name. The input may be a pipe\n"
+    "(<(...)); a FIFO that no program writes to waits, as cat would. The picture goes to a\n"
+    "temporary file beside FILE and takes its name only when complete; FILE must be a new\n"
+    "name or a regular file, never the input itself. Without -o the chart goes to the\n"
+    "input's name with .svg.";
+
+struct Chart {
+    std::string input;
+    std::string output;
+    CLI::Option* outputGiven = nullptr;
+};
+
+// Qt's own notes (a missing runtime folder, font fallbacks) are no concern of the user: the
+// chart's errors are reported by what the painting returns.
+void quietQt(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// A table starts with its header (after comment lines); a record file with a number.
+bool isTable(std::istream& in) {
+    TextLines lines(in);
+    std::string line;
+    while (lines.next(line)) {
+        if (line.empty() || line[0] == '#') continue;
+        return line.find("seed,cycles,") != std::string::npos;
+    }
+    return false;
+}
+
+std::string outputOf(const Chart& chart) {
+    namespace fs = std::filesystem;
+    if (chart.outputGiven->count() > 0 && chart.output.empty()) {
+        throw LabError("chart: -o needs a file name, not an empty one");
+    }
+    const std::string output = !chart.output.empty()
+                                   ? chart.output
+                                   : fs::path(chart.input).replace_extension(".svg").string();
+    std::error_code ignored;
+    if (output == chart.input || fs::equivalent(output, chart.input, ignored)) {
+        throw LabError("the chart would overwrite its input " + visible(chart.input) +
+                       "; name another file");
+    }
+    return output;
+}
+
+void drawChart(const Chart& chart) {
+    const std::string output = outputOf(chart);
+    InputFile input(chart.input, "the chart's input");
+    const std::string shown = input.shownName();
+    // A file is read again from its start; a pipe, which cannot be, is kept in memory.
+    std::istringstream kept;
+    std::istream* source = &input.stream();
+    if (!input.seekable()) {
+        std::ostringstream text;
+        text << input.stream().rdbuf();
+        kept.str(text.str());
+        source = &kept;
+    }
+    std::istream& in = *source;
+    const bool table = isTable(in);
+    in.clear();
+    in.seekg(0);
+    if (in.bad()) throw LabError("cannot read " + shown);
+    std::vector<CycleRecord> cycles;
+    std::vector<PointSummary> points;
+    std::vector<std::string> names;
+    if (table) {
+        TableReader reader(in, shown);
+        points = summarize(reader);
+        names = reader.names();
+        if (names.empty() || names.size() > 2 || points.empty()) {
+            throw LabError(shown +
+                           ": a chart of a table needs the rows of a sweep of one or two "
+                           "varied names");
+        }
+    } else {
+        std::string error, warning;
+        if (!readRecord(in, cycles, error, &warning)) throw LabError(shown + ": " + error);
+        if (!warning.empty())
+            std::cerr << "gasort-lab: warning: " << shown << ": " << warning << "\n";
+        if (const std::string problem = chartRangeProblem(cycles); !problem.empty()) {
+            throw LabError(shown + ": " + problem);
+        }
+    }
+    qInstallMessageHandler(quietQt);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "gasort-lab";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const std::string title = std::filesystem::path(chart.input).filename().string();
+    const std::string problem =
+        table ? writeSweepChart(output, names, points, title) : writeChart(output, cycles, title);
+    if (!problem.empty()) throw LabError(problem);
+    writeOut(output + "\n");
+    finishOut();
+}
+
+}  // namespace
+
+void addChartCommand(CLI::App& lab) {
+    auto chart = std::make_shared<Chart>();
+    CLI::App* command =
+        lab.add_subcommand("chart", "draws a record file or a sweep's table as SVG or PNG");
+    command->add_option("RECORD|TABLE", chart->input, "a record file or a sweep's table")
+        ->required()
+        ->type_name("");
+    chart->outputGiven =
+        command->add_option("-o", chart->output, "the chart file, .svg or .png")->type_name("FILE");
+    command->footer(kChartHelp);
+    command->callback([chart] { drawChart(*chart); });
+}
+
+}  // namespace gasort
