@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "error_box.h"
-#include "lab/replay/runner.h"
-#include "lab/replay/script.h"
 #include "main_window.h"
+#include "script/runner.h"
+#include "script/script.h"
 #include "support/scratch.h"
 #include "ui_ga_unit1.h"
 

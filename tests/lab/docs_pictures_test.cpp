@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "lab/replay/runner.h"
-#include "lab/replay/script.h"
 #include "lab/tables/batch.h"
 #include "lab/tables/summary.h"
 #include "lab/tables/sweep.h"
 #include "lab/tables/sweep_table.h"
 #include "record/record_line.h"
+#include "script/runner.h"
+#include "script/script.h"
 #include "support/scratch.h"
 
 namespace gasort {

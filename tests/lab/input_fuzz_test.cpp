@@ -14,15 +14,15 @@
 
 #include "lab/charts/chart_range.h"
 #include "lab/cli/option_values.h"
-#include "lab/replay/runner.h"
-#include "lab/replay/script.h"
 #include "lab/tables/merge.h"
 #include "lab/tables/shard.h"
 #include "lab/tables/summary.h"
 #include "lab/tables/sweep.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/visible_text.h"
 #include "record/record_line.h"
+#include "runtime/visible_text.h"
+#include "script/runner.h"
+#include "script/script.h"
 #include "support/grid_script.h"
 #include "support/scratch.h"
 

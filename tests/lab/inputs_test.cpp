@@ -11,8 +11,8 @@
 
 #include "lab/charts/chart_range.h"
 #include "lab/cli/option_values.h"
-#include "lab/replay/script.h"
 #include "record/record_line.h"
+#include "script/script.h"
 #include "support/process.h"
 #include "support/scratch.h"
 

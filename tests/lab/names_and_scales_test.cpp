@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "lab/charts/chart_scale.h"
-#include "lab/replay/control_list.h"
-#include "lab/replay/script.h"
+#include "lab/cli/control_list.h"
 #include "lab/text/decimal_text.h"
-#include "lab/text/nearest_names.h"
+#include "script/nearest_names.h"
+#include "script/script.h"
 
 namespace gasort {
 namespace {

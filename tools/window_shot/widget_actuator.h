@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "lab/replay/runner.h"
 #include "main_window.h"
+#include "script/runner.h"
 
 namespace gasort {
 

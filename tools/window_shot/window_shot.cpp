@@ -14,8 +14,8 @@
 
 #include "display.h"
 #include "error_box.h"
-#include "lab/replay/script.h"
 #include "main_window.h"
+#include "script/script.h"
 #include "widget_actuator.h"
 #include "window_font.h"
 

@@ -14,9 +14,9 @@
 #include "lab/files/standard_output.h"
 #include "lab/tables/summary.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/text_lines.h"
-#include "lab/text/visible_text.h"
 #include "record/record_line.h"
+#include "runtime/text_lines.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

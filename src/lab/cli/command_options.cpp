@@ -9,7 +9,7 @@
 #include "lab/tables/batch.h"
 #include "lab/tables/sweep_table.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
 #include "session/decimal_separator.h"
 
 namespace gasort {
@@ -63,8 +63,8 @@ void addRunOptions(CLI::App& command, RunOptions& options, bool seeded) {
         ->type_name("K/N");
 }
 
-RunOptions withDefaults(RunOptions options) {
-    if (options.separator == '\0') options.separator = localeSeparator();
+RunOptions withDefaults(RunOptions options, std::optional<char> scriptSeparator) {
+    if (options.separator == '\0') options.separator = scriptSeparator.value_or(localeSeparator());
     if (options.jobs == 0) options.jobs = defaultJobs();
     return options;
 }

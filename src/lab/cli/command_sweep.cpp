@@ -9,7 +9,7 @@
 #include "lab/files/standard_output.h"
 #include "lab/tables/sweep.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

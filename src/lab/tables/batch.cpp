@@ -9,11 +9,11 @@
 #include <thread>
 #endif
 
-#include "lab/replay/runner.h"
 #include "lab/tables/csv_fields.h"
-#include "lab/text/text_lines.h"
-#include "lab/text/visible_text.h"
 #include "record/record_line.h"
+#include "runtime/text_lines.h"
+#include "runtime/visible_text.h"
+#include "script/runner.h"
 
 namespace gasort {
 

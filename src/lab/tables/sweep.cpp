@@ -8,11 +8,11 @@
 #include <set>
 #include <sstream>
 
-#include "lab/replay/controls.h"
 #include "lab/tables/sweep_table.h"
 #include "lab/text/decimal_text.h"
-#include "lab/text/text_lines.h"
-#include "lab/text/visible_text.h"
+#include "runtime/text_lines.h"
+#include "runtime/visible_text.h"
+#include "script/controls.h"
 #include "window/ga_unit1.h"
 
 namespace gasort {

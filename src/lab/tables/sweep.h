@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "lab/replay/script.h"
 #include "lab/tables/batch.h"
 #include "lab/tables/shard.h"
+#include "script/script.h"
 
 namespace gasort {
 

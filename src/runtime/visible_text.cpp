@@ -1,4 +1,4 @@
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
 
 #include <cstdio>
 

@@ -1,39 +1,49 @@
-#include "lab/replay/runner.h"
+#include "script/runner.h"
 
 #include <exception>
 #include <stdexcept>
 
-#include "lab/replay/controls.h"
-#include "lab/replay/dump.h"
+#include "script/controls.h"
+#include "script/dump.h"
 #include "window/control_table.h"
 
 namespace gasort {
 
-void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostream& out) {
-    for (const Action& action : actions) {
-        if (action.kind == Action::Kind::Dump) {
-            out << dumpState(actuator.form());
-            continue;
-        }
-        try {
-            switch (action.kind) {
-                case Action::Kind::Click: actuator.click(action.control); break;
-                case Action::Kind::Type: actuator.type(action.control, action.text); break;
-                case Action::Kind::Step: actuator.step(action.control, action.number); break;
-                case Action::Kind::Tick: actuator.setChecked(action.control, true); break;
-                case Action::Kind::Untick: actuator.setChecked(action.control, false); break;
-                case Action::Kind::Move: actuator.move(action.control, action.number); break;
-                case Action::Kind::Record: actuator.record(action.text); break;
-                case Action::Kind::RecordCancel: actuator.record(std::nullopt); break;
-                case Action::Kind::Close: actuator.close(); return;
-                case Action::Kind::Dump: break;
-            }
-        } catch (const std::exception& e) {
-            out << "ERROR: " << e.what() << "\n";
-            actuator.noteError(e.what());
-            if (action.kind == Action::Kind::Close) return;
-        }
+bool runAction(const Action& action, Actuator& actuator, std::ostream& out) {
+    if (action.kind == Action::Kind::Dump) {
+        out << dumpState(actuator.form());
+        return true;
     }
+    try {
+        switch (action.kind) {
+            case Action::Kind::Click: actuator.click(action.control); break;
+            case Action::Kind::Type: actuator.type(action.control, action.text); break;
+            case Action::Kind::Step: actuator.step(action.control, action.number); break;
+            case Action::Kind::Tick: actuator.setChecked(action.control, true); break;
+            case Action::Kind::Untick: actuator.setChecked(action.control, false); break;
+            case Action::Kind::Move: actuator.move(action.control, action.number); break;
+            case Action::Kind::Record: actuator.record(action.text); break;
+            case Action::Kind::RecordCancel: actuator.record(std::nullopt); break;
+            case Action::Kind::Close: actuator.close(); break;
+            case Action::Kind::Dump:
+            case Action::Kind::DecimalSeparator: break;
+        }
+    } catch (const std::exception& e) {
+        out << "ERROR: " << e.what() << "\n";
+        actuator.noteError(e.what());
+    }
+    return action.kind != Action::Kind::Close;
+}
+
+bool runActions(const std::vector<Action>& actions, Actuator& actuator, std::ostream& out) {
+    for (const Action& action : actions) {
+        if (!runAction(action, actuator, out)) return false;
+    }
+    return true;
+}
+
+void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostream& out) {
+    if (!runActions(actions, actuator, out)) return;
     try {
         actuator.close();
     } catch (const std::exception& e) {

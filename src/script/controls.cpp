@@ -1,4 +1,4 @@
-#include "lab/replay/controls.h"
+#include "script/controls.h"
 
 #include <stdexcept>
 

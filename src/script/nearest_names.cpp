@@ -1,4 +1,4 @@
-#include "lab/text/nearest_names.h"
+#include "script/nearest_names.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "lab/replay/controls.h"
-#include "lab/text/nearest_names.h"
+#include "script/controls.h"
+#include "script/nearest_names.h"
 
 namespace gasort {
 

@@ -1,4 +1,4 @@
-#include "lab/text/text_lines.h"
+#include "runtime/text_lines.h"
 
 namespace gasort {
 

@@ -1,10 +1,10 @@
-#include "lab/replay/script.h"
+#include "script/script.h"
 
 #include <charconv>
 
-#include "lab/files/record_name.h"
-#include "lab/text/text_lines.h"
-#include "lab/text/visible_text.h"
+#include "runtime/text_lines.h"
+#include "runtime/visible_text.h"
+#include "script/record_name.h"
 #include "window/record_file_name.h"
 
 namespace gasort {
@@ -71,6 +71,7 @@ constexpr Verb kVerbs[] = {
     {"record", Action::Kind::Record, 1, false, ControlKind::Button, ""},
     {"dump", Action::Kind::Dump, 0, false, ControlKind::Button, ""},
     {"close", Action::Kind::Close, 0, false, ControlKind::Button, ""},
+    {"decimal-separator", Action::Kind::DecimalSeparator, 1, false, ControlKind::Button, ""},
 };
 
 // Reads one non-empty line into `action`; returns what is wrong, or nothing.
@@ -116,12 +117,37 @@ std::string readAction(const std::vector<std::string>& words, Action& action) {
             }
             action.text = withCsvExtension(unquoted(words[1]));
             break;
+        case Action::Kind::DecimalSeparator:
+            if (words[1] != "." && words[1] != ",") {
+                return "decimal-separator: " + words[1] + " is not . or ,";
+            }
+            action.text = words[1];
+            break;
         default: break;
     }
     return {};
 }
 
+// The separator is a setting of the whole script: once, before every action.
+std::string placeProblem(const Action& action, const std::vector<Action>& before) {
+    if (action.kind != Action::Kind::DecimalSeparator) return {};
+    if (scriptSeparator(before)) return "decimal-separator: the script names it twice";
+    if (!before.empty()) return "decimal-separator must come before the first action";
+    return {};
+}
+
 }  // namespace
+
+std::optional<char> scriptSeparator(const std::vector<Action>& actions) {
+    for (const Action& action : actions) {
+        if (action.kind == Action::Kind::DecimalSeparator) return action.text[0];
+    }
+    return std::nullopt;
+}
+
+bool isUserAction(const Action& action) {
+    return action.kind != Action::Kind::Dump && action.kind != Action::Kind::DecimalSeparator;
+}
 
 std::string parseScript(std::istream& in, std::vector<Action>& actions) {
     std::string line;
@@ -135,6 +161,7 @@ std::string parseScript(std::istream& in, std::vector<Action>& actions) {
             Action action;
             action.line = number;
             problem = readAction(words, action);
+            if (problem.empty()) problem = placeProblem(action, actions);
             if (problem.empty()) actions.push_back(action);
         }
         if (!problem.empty()) return "line " + std::to_string(number) + ": " + visible(problem);

@@ -1,4 +1,4 @@
-#include "lab/files/record_name.h"
+#include "script/record_name.h"
 
 #include "runtime/file_kind.h"
 

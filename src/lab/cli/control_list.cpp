@@ -1,8 +1,8 @@
-#include "lab/replay/control_list.h"
+#include "lab/cli/control_list.h"
 
 #include <cstdio>
 
-#include "lab/replay/controls.h"
+#include "script/controls.h"
 #include "window/control_table.h"
 #include "window/ga_unit1.h"
 

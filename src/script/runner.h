@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/replay/script.h"
+#include "script/script.h"
 #include "session/session.h"
 
 namespace gasort {
@@ -28,9 +28,13 @@ public:
     virtual void noteError(const std::string& /*message*/) {}
 };
 
-// Runs the actions in order; "dump" prints the state to `out`, "close" ends the script, and
-// the end of the script closes the window as well. An error that escapes a handler prints
-// "ERROR: <message>" and the script goes on, as OK in the error box would.
+// Runs one line of a script: "dump" prints the state to `out`; an error that escapes a handler
+// prints "ERROR: <message>" and the script goes on, as OK in the error box would. Returns false
+// for "close", which ends the script.
+bool runAction(const Action& action, Actuator& actuator, std::ostream& out);
+// Runs the lines in order up to a "close"; false when a "close" ended them.
+bool runActions(const std::vector<Action>& actions, Actuator& actuator, std::ostream& out);
+// Runs the lines, and at the end closes the window as the end of a script does.
 void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostream& out);
 
 // Drives a session directly, as the window's bindings would. An error that escapes a handler
@@ -48,6 +52,7 @@ public:
     void record(const std::optional<std::string>& answer) override;
     void close() override;
     const TForm1& form() const override { return session_.form(); }
+    Session& session() { return session_; }
     void noteError(const std::string& message) override;
 
     // Record files in the order they were closed, for the batch's statistics.

@@ -1,4 +1,4 @@
-#include "lab/replay/dump.h"
+#include "script/dump.h"
 
 #include <cstdio>
 #include <sstream>
