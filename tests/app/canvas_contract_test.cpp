@@ -1,0 +1,11 @@
+// The window's strip at pixel ratio 1 under the contract every Canvas keeps.
+#include "app/population_image_probe.h"
+
+namespace gasort::test {
+namespace {
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Window, CanvasContract, testing::Types<PopulationImageProbe>,
+                               ProbeName);
+
+}  // namespace
+}  // namespace gasort::test
