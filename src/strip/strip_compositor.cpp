@@ -38,10 +38,16 @@ StripCompositor::Step StripCompositor::clipped(const Step& step) const {
 
 void StripCompositor::fill(const Step& step, std::span<std::uint32_t> pixels) const {
     const Step inside = clipped(step);
-    if (inside.left >= inside.right) return;
-    for (int row = inside.top; row < inside.bottom; ++row) {
-        std::uint32_t* line = pixels.data() + static_cast<std::size_t>(row * pixelWidth());
-        std::fill(line + inside.left, line + inside.right, step.colour);
+    if (inside.left >= inside.right || inside.top >= inside.bottom) return;
+    const auto length = static_cast<std::size_t>(inside.right - inside.left);
+    std::uint32_t* first =
+        pixels.data() + static_cast<std::size_t>(inside.top * pixelWidth() + inside.left);
+    std::fill(first, first + length, step.colour);
+    // The first row copied onto the others: the library's copy moves wider words than the
+    // compiler's fill loop, and a redraw fills the whole strip.
+    for (int row = inside.top + 1; row < inside.bottom; ++row) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(row * pixelWidth() + inside.left),
+                    first, length * sizeof(std::uint32_t));
     }
 }
 
