@@ -40,7 +40,8 @@ int TextPictures::widthOf(std::string_view text) {
 }
 
 void TextPictures::paintMissing() {
-    const auto perSheet = static_cast<std::size_t>(std::max(1, kMostSheetHeight / height()));
+    const auto perSheet =
+        static_cast<std::size_t>(std::max(1, kMostSheetHeight / std::max(1, height())));
     std::vector<std::uint32_t> sheet;
     for (std::size_t first = 0; first < missing_.size(); first += perSheet) {
         const std::size_t count = std::min(perSheet, missing_.size() - first);
