@@ -2,10 +2,8 @@
 #include "app/population_image_probe.h"
 
 namespace gasort::test {
-namespace {
 
-INSTANTIATE_TYPED_TEST_SUITE_P(Window, CanvasContract, testing::Types<PopulationImageProbe>,
-                               ProbeName);
+INSTANTIATE_TYPED_TEST_SUITE_P(CanvasContract, CanvasContract,
+                               testing::Types<PopulationImageProbe>);
 
-}  // namespace
 }  // namespace gasort::test

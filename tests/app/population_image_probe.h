@@ -15,8 +15,6 @@ namespace gasort::test {
 
 class PopulationImageProbe {
 public:
-    static constexpr const char* kName = "PopulationImage";
-
     PopulationImageProbe(int width, int height) { image_.resize(width, height); }
 
     void draw(const std::function<void(Canvas&)>& calls) { image_.drawPicture(calls); }

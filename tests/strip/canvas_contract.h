@@ -2,8 +2,8 @@
 
 // One contract for every Canvas: the same calls give the same picture, whatever surface draws
 // them. Each implementation brings a probe and instantiates the suite where it is built (the
-// core's canvases in tests/strip, the window's in tests/app). A probe type P has
-//   static constexpr const char* kName;
+// core's canvases in tests/strip, the window's in tests/app); the probe's type names the
+// instance in the test list. A probe type P has
 //   P(int width, int height);   a canvas of that size in logical pixels
 //   void draw(const std::function<void(Canvas&)>& calls);   a picture made by the calls
 //   std::int32_t colourAt(int x, int y);   the 0x00BBGGRR colour of a logical pixel, or kMixed
@@ -266,13 +266,5 @@ REGISTER_TYPED_TEST_SUITE_P(CanvasContract, HasTheSizeItWasMadeWith,
                             FillCoversFromItsTopLeftUpToItsBottomRight, FillsAreCutAtTheEdges,
                             TextStandsOnItsBoxAtItsPoint, EachCallHasTheColoursInForceThen,
                             LaterCallsCoverEarlierOnes, TextsAreCutAtTheEdges);
-
-// Names each instance by its probe's kName.
-struct ProbeName {
-    template <typename Probe>
-    static std::string GetName(int) {
-        return Probe::kName;
-    }
-};
 
 }  // namespace gasort::test

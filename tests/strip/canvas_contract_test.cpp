@@ -10,14 +10,11 @@
 #include "support/recording_canvas.h"
 
 namespace gasort::test {
-namespace {
 
 // The recorded calls replayed in their order onto a grid of colours, a text as the marking
 // painter paints it: what the calls would show on any surface.
 class RecordingProbe {
 public:
-    static constexpr const char* kName = "RecordingCanvas";
-
     RecordingProbe(int width, int height) : canvas_(width, height) {}
 
     void draw(const std::function<void(Canvas&)>& calls) {
@@ -100,11 +97,22 @@ private:
     DevicePixels<std::function<std::int32_t(int, int)>> shown_;
 };
 
-using CoreCanvases =
-    testing::Types<RecordingProbe, CompositorProbe<PixelFormat::Rgba, 1>,
-                   CompositorProbe<PixelFormat::Xrgb, 1>, CompositorProbe<PixelFormat::Rgba, 2>,
-                   CompositorProbe<PixelFormat::Xrgb, 2>>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Core, CanvasContract, CoreCanvases, ProbeName);
+// Named for the test list.
+struct CompositorRgbaAtRatio1 : CompositorProbe<PixelFormat::Rgba, 1> {
+    using CompositorProbe::CompositorProbe;
+};
+struct CompositorXrgbAtRatio1 : CompositorProbe<PixelFormat::Xrgb, 1> {
+    using CompositorProbe::CompositorProbe;
+};
+struct CompositorRgbaAtRatio2 : CompositorProbe<PixelFormat::Rgba, 2> {
+    using CompositorProbe::CompositorProbe;
+};
+struct CompositorXrgbAtRatio2 : CompositorProbe<PixelFormat::Xrgb, 2> {
+    using CompositorProbe::CompositorProbe;
+};
 
-}  // namespace
+using CoreCanvases = testing::Types<RecordingProbe, CompositorRgbaAtRatio1, CompositorXrgbAtRatio1,
+                                    CompositorRgbaAtRatio2, CompositorXrgbAtRatio2>;
+INSTANTIATE_TYPED_TEST_SUITE_P(CanvasContract, CanvasContract, CoreCanvases);
+
 }  // namespace gasort::test

@@ -2,10 +2,8 @@
 #include "app/population_image_probe.h"
 
 namespace gasort::test {
-namespace {
 
-INSTANTIATE_TYPED_TEST_SUITE_P(Ratio2, CanvasContract, testing::Types<PopulationImageProbe>,
-                               ProbeName);
+INSTANTIATE_TYPED_TEST_SUITE_P(CanvasContractAtRatio2, CanvasContract,
+                               testing::Types<PopulationImageProbe>);
 
-}  // namespace
 }  // namespace gasort::test
