@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "session/session.h"
+#include "strip/strip_compositor.h"
 #include "web_canvas.h"
 
 namespace gasort::web {
@@ -36,7 +38,8 @@ private:
     Session session_;
     WebCanvas strip_;
     PageTextPainter painter_;
-    std::optional<StripPixels> pixels_;  // at a whole pixel ratio
+    std::optional<StripCompositor> compositor_;  // at a whole pixel ratio
+    std::vector<std::uint32_t> pixels_;          // what it composed
     std::uint64_t drawnRedraw_ = 0;
 };
 
