@@ -70,7 +70,6 @@ TEST_F(CommandLine, BatchPrintsOnlyCsvAndItsShardsMerge) {
 }
 
 TEST_F(CommandLine, SummaryAndChartsOfASweep) {
-    GASORT_NEEDS_CHARTS();
     ASSERT_EQ(shell(std::string(kSweep) + " >sweep.csv 2>/dev/null"), 0);
     ASSERT_EQ(shell("LAB summary sweep.csv >summary.csv"), 0);
     const std::string summary = test::readFile("summary.csv");
@@ -78,8 +77,9 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
               "force,intensity,runs,reached_0,share_0,first_cycle_q1,first_cycle_median,"
               "first_cycle_q3,final_best_median,runs_with_errors");
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 5);
-    EXPECT_EQ(shell("LAB chart sweep.csv -o grid.png >/dev/null 2>&1"), 0);
-    EXPECT_GT(fs::file_size("grid.png"), 1000u);
+    const std::string grid = test::kPngCharts ? "grid.png" : "grid.svg";
+    EXPECT_EQ(shell("LAB chart sweep.csv -o " + grid + " >/dev/null 2>&1"), 0);
+    EXPECT_GT(fs::file_size(grid), 1000u);
     ASSERT_EQ(shell("LAB sweep grid.script --vary force=1.1,1.2,1.3 --vary intensity=60 "
                     "--seeds 1-3 --decimal-separator . 2>/dev/null | cut -d, -f1,3- >line.csv"),
               0);
@@ -91,11 +91,11 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
 }
 
 TEST_F(CommandLine, RecordChartsOfOneLineAndCommas) {
-    GASORT_NEEDS_CHARTS();
     std::ofstream("one.csv") << "13;90,5;64,2;0,15;2;1;13;40;0\r\n";
     std::ofstream("comma.csv") << "13,90.5,64.2,0.15,2,1,13,40,0\r\n";
-    EXPECT_EQ(shell("LAB chart one.csv -o one.png >/dev/null 2>&1"), 0);
-    EXPECT_TRUE(fs::exists("one.png"));
+    const std::string one = test::kPngCharts ? "one.png" : "one.svg";
+    EXPECT_EQ(shell("LAB chart one.csv -o " + one + " >/dev/null 2>&1"), 0);
+    EXPECT_TRUE(fs::exists(one));
     EXPECT_EQ(shell("LAB chart comma.csv -o comma.png >/dev/null 2>comma.err"), 2);
     EXPECT_NE(test::readFile("comma.err").find("fields are separated by ';'"), std::string::npos);
 }

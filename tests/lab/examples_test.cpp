@@ -166,11 +166,11 @@ TEST_F(InTempDir, CommandLineRefusesBadInputWithCode2) {
 }
 
 TEST_F(InTempDir, ChartOfARealRecord) {
-    GASORT_NEEDS_CHARTS();
     const std::string record = (fs::path(GASORT_EXAMPLES) / "roulette.expected-csv").string();
     EXPECT_EQ(exitCode("chart " + record + " -o chart.svg"), 0);
-    EXPECT_EQ(exitCode("chart " + record + " -o chart.png"), 0);
     EXPECT_GT(fs::file_size("chart.svg"), 1000u);
+    if (!test::kPngCharts) return;
+    EXPECT_EQ(exitCode("chart " + record + " -o chart.png"), 0);
     EXPECT_GT(fs::file_size("chart.png"), 1000u);
 }
 #endif
