@@ -14,6 +14,8 @@
 
 #include "error_box.h"
 #include "main_window.h"
+#include "session_log_file.h"
+#include "window_replay.h"
 #include "script/runner.h"
 #include "script/script.h"
 #include "support/scratch.h"
@@ -64,6 +66,7 @@ public:
     }
     void close() override { window_.close(); }
     const TForm1& form() const override { return form_; }
+    Session& session() { return session_; }
 
 private:
     template <typename Widget>
@@ -122,6 +125,71 @@ TEST_F(WindowReplay, SameStateAndRecordAsTheLab) {
     EXPECT_EQ(static_cast<int>(errors.size()), labErrors);
     EXPECT_FALSE(windowRecord.empty());
     EXPECT_EQ(windowRecord, labRecord);
+}
+
+std::vector<Action> exampleScript(const std::string& name) {
+    std::vector<Action> actions;
+    std::string error;
+    EXPECT_TRUE(readReplayScript(std::string(GASORT_EXAMPLES) + "/" + name + ".script", actions,
+                                 error))
+        << error;
+    return actions;
+}
+
+// gasort --replay: the example's actions run in the shown window print what the lab prints,
+// leave the window open to the user, and the record is the lab's once the user closes it.
+class ReplayInWindow : public test::InScratchWithParam<const char*> {};
+
+TEST_P(ReplayInWindow, EndsWhereTheLabEnds) {
+    const std::string example = GetParam();
+    const std::vector<Action> actions = exampleScript(example);
+    Session session;
+    MainWindow window(session, scriptSeparator(actions));
+    window.show();
+    std::ostringstream out;
+    replayInWindow(window, actions, out);
+    EXPECT_EQ(out.str(), test::readFile(std::string(GASORT_EXAMPLES) + "/" + example +
+                                        ".expected-output"));
+    EXPECT_TRUE(window.isVisible());
+    // The widgets show where the replay left the session.
+    EXPECT_EQ(window.ui().Label6->text().toStdString(), session.form().Label6.Caption());
+    window.close();
+    EXPECT_EQ(test::readFile(example + ".csv"),
+              test::readFile(std::string(GASORT_EXAMPLES) + "/" + example + ".expected-csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ReplayInWindow,
+                         testing::Values("manual", "roulette", "tournament"));
+
+// gasort --session-log: a session clicked in the window, logged as it goes, replayed by the
+// lab gives the window's record file again, byte for byte.
+using SessionLogOfTheWindow = test::InScratch;
+
+TEST_F(SessionLogOfTheWindow, ReplaysToTheSameRecord) {
+    const std::vector<Action> actions = exampleScript("roulette");
+    setErrorBox([](QWidget*, const QString&) { return true; });
+    std::ostringstream windowOut;
+    {
+        WindowActuator window(windowOut);
+        std::string error;
+        const auto log = SessionLogFile::open("session.txt", window.session(), error);
+        ASSERT_TRUE(log) << error;
+        runScript(actions, window, windowOut);
+    }
+    setErrorBox(nullptr);
+    const std::string windowRecord = test::readFile("roulette.csv");
+    ASSERT_FALSE(windowRecord.empty());
+
+    std::filesystem::create_directory("lab");
+    std::ifstream in("session.txt");
+    std::vector<Action> logged;
+    ASSERT_EQ(parseScript(in, logged), "");
+    std::filesystem::current_path("lab");
+    std::ostringstream labOut;
+    FormActuator lab(0, scriptSeparator(logged).value_or('?'), &labOut);
+    runScript(logged, lab, labOut);
+    EXPECT_EQ(test::readFile("roulette.csv"), windowRecord);
+    std::filesystem::current_path("..");
 }
 
 }  // namespace
