@@ -50,8 +50,8 @@ MainWindow::MainWindow(Session& session, std::optional<char> decimalSeparator, Q
     showCountLarge(ui_->Label6);
     move(239, 128);  // where the window was designed, not centred
     TForm1& form = session_.form();
-    form.setDecimalSeparator(decimalSeparator.value_or(
-        decimalSeparatorFor(QLocale().decimalPoint().toStdString())));
+    form.setDecimalSeparator(
+        decimalSeparator.value_or(decimalSeparatorFor(QLocale().decimalPoint().toStdString())));
     ui_->Image1->setView(&form.view);
     // A run redraws thousands of times; Image1 asks for one paint when the handler is done.
     form.onRedraw = [sync = new DeferredShow(ui_->Image1, [image = ui_->Image1] {

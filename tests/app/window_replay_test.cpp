@@ -1,5 +1,7 @@
 // The real window, driven by QTest through an example script, ends in the same state and
 // writes the same record file as gasort-lab's replay of the script.
+#include "window_replay.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,10 +16,9 @@
 
 #include "error_box.h"
 #include "main_window.h"
-#include "session_log_file.h"
-#include "window_replay.h"
 #include "script/runner.h"
 #include "script/script.h"
+#include "session_log_file.h"
 #include "support/scratch.h"
 #include "ui_ga_unit1.h"
 
@@ -130,8 +131,8 @@ TEST_F(WindowReplay, SameStateAndRecordAsTheLab) {
 std::vector<Action> exampleScript(const std::string& name) {
     std::vector<Action> actions;
     std::string error;
-    EXPECT_TRUE(readReplayScript(std::string(GASORT_EXAMPLES) + "/" + name + ".script", actions,
-                                 error))
+    EXPECT_TRUE(
+        readReplayScript(std::string(GASORT_EXAMPLES) + "/" + name + ".script", actions, error))
         << error;
     return actions;
 }
@@ -148,8 +149,8 @@ TEST_P(ReplayInWindow, EndsWhereTheLabEnds) {
     window.show();
     std::ostringstream out;
     replayInWindow(window, actions, out);
-    EXPECT_EQ(out.str(), test::readFile(std::string(GASORT_EXAMPLES) + "/" + example +
-                                        ".expected-output"));
+    EXPECT_EQ(out.str(),
+              test::readFile(std::string(GASORT_EXAMPLES) + "/" + example + ".expected-output"));
     EXPECT_TRUE(window.isVisible());
     // The widgets show where the replay left the session.
     EXPECT_EQ(window.ui().Label6->text().toStdString(), session.form().Label6.Caption());
