@@ -4,12 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QSlider>
-#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,69 +15,27 @@
 #include "session_log_file.h"
 #include "support/scratch.h"
 #include "ui_ga_unit1.h"
+#include "widget_actuator.h"
 
 namespace gasort {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Clicks, types and moves the window's widgets; answers the save dialog and the message box
-// as the script says.
-class WindowActuator : public Actuator, private UserDialogs {
+// A window on a session of its own, made before the actuator that drives it.
+struct OwnWindow {
+    Session session{0, '.'};
+    MainWindow window{session, '.'};
+};
+
+// The window shown, its widgets driven as a user's clicks, keys and drags would drive them.
+class WindowActuator : private OwnWindow, public WidgetActuator {
 public:
-    explicit WindowActuator(std::ostream& out) : out_(out) {
-        window_.setDialogs(this);
-        form_.setDecimalSeparator('.');
-        window_.show();
+    explicit WindowActuator(std::ostream& out)
+        : WidgetActuator(OwnWindow::session.form(), window, out) {
+        window.show();
     }
-    ~WindowActuator() override { window_.setDialogs(nullptr); }
-
-    void click(const std::string& component) override {
-        QTest::mouseClick(widget<QAbstractButton>(component), Qt::LeftButton);
-    }
-    void type(const std::string& component, const std::string& text) override {
-        auto* box = widget<QAbstractSpinBox>(component);
-        box->setFocus();
-        box->findChild<QLineEdit*>()->selectAll();
-        QTest::keyClicks(box, QString::fromStdString(text));
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    void step(const std::string& component, std::int64_t steps) override {
-        widget<QAbstractSpinBox>(component)->stepBy(static_cast<int>(steps));
-    }
-    void setChecked(const std::string& component, bool checked) override {
-        auto* box = widget<QCheckBox>(component);
-        if (box->isChecked() != checked) {
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        }
-    }
-    void move(const std::string& component, std::int64_t position) override {
-        widget<QSlider>(component)->setValue(static_cast<int>(position));
-    }
-    void record(const std::optional<std::string>& answer) override {
-        answer_ = answer;
-        click("BitBtn1");
-        answer_.reset();  // a later bare click's dialog is cancelled
-    }
-    void close() override { window_.close(); }
-    const TForm1& form() const override { return form_; }
-    Session& session() { return session_; }
-
-private:
-    template <typename Widget>
-    Widget* widget(const std::string& name) {
-        auto* found = window_.findChild<Widget*>(QString::fromStdString(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    std::optional<std::string> askRecordFileName() override { return answer_; }
-    void showMessage(const std::string& text) override { out_ << "MESSAGE: " << text << "\n"; }
-
-    std::ostream& out_;
-    Session session_;
-    TForm1& form_ = session_.form();
-    MainWindow window_{session_};
-    std::optional<std::string> answer_;
+    Session& session() { return OwnWindow::session; }
 };
 
 using WindowReplay = test::InScratch;
