@@ -1,5 +1,4 @@
 #include "window/control_table.h"
-#include "window/purpose_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "window/purpose_table.h"
 
 namespace gasort {
 namespace {
