@@ -53,7 +53,12 @@ void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostr
 }
 
 FormActuator::FormActuator(std::uint32_t seed, char decimalSeparator, std::ostream* messages)
-    : session_(seed, decimalSeparator), messages_(messages) {}
+    : owned_(std::make_unique<Session>(seed, decimalSeparator)),
+      session_(*owned_),
+      messages_(messages) {}
+
+FormActuator::FormActuator(Session& session, std::ostream* messages)
+    : session_(session), messages_(messages) {}
 
 UserAction FormActuator::on(const std::string& component, UserAction::Kind kind) const {
     const Control* control = findComponent(component);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -43,6 +44,9 @@ class FormActuator : public Actuator {
 public:
     // `messages` receives "MESSAGE: <text>" lines; null keeps them quiet.
     FormActuator(std::uint32_t seed, char decimalSeparator, std::ostream* messages);
+    // Drives a session a front-end already shows (the page's replay of a link); `session`
+    // must outlive the actuator.
+    FormActuator(Session& session, std::ostream* messages);
 
     void click(const std::string& component) override;
     void type(const std::string& component, const std::string& text) override;
@@ -68,7 +72,8 @@ private:
     std::string perform(const UserAction& action);
     UserAction on(const std::string& component, UserAction::Kind kind) const;
 
-    Session session_;
+    std::unique_ptr<Session> owned_;
+    Session& session_;
     std::ostream* messages_;
 };
 
