@@ -54,12 +54,16 @@ export class Replay {
 
   // Opens the link in `fragment` and replays all of it; a link that cannot be replayed is
   // refused with the reason, and the program is left as it was.
+  // The whole replay is timed as "gasort-replay" (bench/web_replay.py reads it).
   async open(fragment) {
     ++this.program.pending;
+    const start = performance.now();
     try {
       await this.openAndReplay(fragment);
     } finally {
       --this.program.pending;
+      performance.clearMeasures("gasort-replay");
+      performance.measure("gasort-replay", { start });
     }
   }
 
