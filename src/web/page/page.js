@@ -179,7 +179,7 @@ async function main() {
     show,
     stopped: (text, record) => showStopped(text, record ? records.link(record) : null),
   });
-  const replay = new Replay(core, program);
+  const replay = new Replay(core, program, records);
   const showChart = bindRecordChart(core);
   show.bind(
     bindControls(core, shown.widgets, (action) => program.act(action), (c) => program.click(c)),

@@ -4,8 +4,8 @@
 import { download } from "./download.js";
 
 const SESSION_FILE = "gasort-session.txt";
-// A long replay lets the browser show the page this often.
-const YIELD_MS = 100;
+// A long replay runs this long between two showings of the page.
+const SLICE_MS = 50;
 const nextFrame = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 function sharedLink(core) {
@@ -34,9 +34,10 @@ function bindSaveAndShare(core) {
 }
 
 export class Replay {
-  constructor(core, program) {
+  constructor(core, program, records) {
     this.core = core;
     this.program = program;
+    this.records = records;
     this.panel = document.getElementById("replay");
     this.note = document.getElementById("replay-note");
     this.where = document.getElementById("replay-where");
@@ -69,7 +70,10 @@ export class Replay {
 
   async openAndReplay(fragment) {
     await this.program.quietly(() => {
+      // A record the user had open when a link was pasted in is not lost with the program.
+      const record = this.records.current();
       const count = this.core.openLink(fragment);
+      if (count >= 0 && record) this.records.save(record);
       this.error.hidden = count >= 0;
       if (count < 0) {
         this.error.textContent = `This link cannot be replayed: ${this.core.linkError()}.`;
@@ -108,8 +112,10 @@ export class Replay {
     this.update();
   }
 
-  // The rest of the link, an action at a time, as the user would have done it; the page is
-  // shown now and then on the way.
+  // The rest of the link, an action at a time as the user did it, in slices of a few
+  // milliseconds: the window is shown after each slice, and the browser gets its turn, so a
+  // long link neither freezes the page nor pays for showing every step. A record file that an
+  // action closes is downloaded, as it was when the user clicked.
   async end() {
     ++this.program.pending;
     try {
@@ -120,14 +126,18 @@ export class Replay {
   }
 
   async toEnd() {
-    let shown = performance.now();
-    while (!this.program.stopped && this.core.replayPosition() < this.core.replayLength()) {
-      await this.step();
-      if (performance.now() - shown > YIELD_MS) {
-        this.update();
-        await nextFrame();
-        shown = performance.now();
-      }
+    const left = () => this.core.replayPosition() < this.core.replayLength();
+    while (!this.program.stopped && left()) {
+      await this.program.quietly(() => {
+        const until = performance.now() + SLICE_MS;
+        do {
+          const record = this.records.current();
+          this.core.replayNext();
+          if (record && !this.core.recordOpen()) this.records.save(record);
+        } while (left() && performance.now() < until);
+      });
+      this.update();
+      if (left()) await nextFrame();
     }
     this.update();
   }
