@@ -30,12 +30,8 @@ std::string nameOf(std::size_t row) {
     return caption.empty() ? std::string(control.component) : '"' + std::string(caption) + '"';
 }
 
-// Built in place: g++ 12 at -O3 takes the concatenation of a literal and a number's text for
-// an overlapping copy and warns (-Wrestrict).
 std::string signedNumber(std::int64_t number) {
-    std::string text = std::to_string(number);
-    if (number >= 0) text.insert(text.begin(), '+');
-    return text;
+    return (number >= 0 ? "+" : "") + std::to_string(number);
 }
 
 }  // namespace
