@@ -1,6 +1,7 @@
 #include "web_program.h"
 
 #include <cmath>
+#include <exception>
 #include <sstream>
 
 #include "script/runner.h"

@@ -140,6 +140,7 @@ TEST(LinkFuzz, EveryLinkIsRefusedOrGivesActionsThatCanRun) {
         }
     }
     // Enough inputs must get through for the accepted side to be tried at all.
+    RecordProperty("accepted", static_cast<int>(accepted));
     EXPECT_GT(accepted, inputs() / 20);
 }
 
