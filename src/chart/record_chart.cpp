@@ -127,8 +127,11 @@ void drawLine(Svg& svg, std::span<const CycleRecord> cycles, const RecordSeries&
 void writeRecordChartSvg(std::string& out, std::span<const CycleRecord> cycles,
                          std::string_view title) {
     out.clear();
-    // About what a chart takes: the frame, and a few points per cycle or pixel column.
-    out.reserve(6000 + 80 * std::min<std::size_t>(cycles.size(), 760));
+    // About what a chart takes: the frame, and a few points per cycle or pixel column. Only
+    // ever grown: the WebAssembly build's library takes a smaller reserve as a request to
+    // shrink, which would give up the buffer the page reuses.
+    const std::size_t wanted = 6000 + 80 * std::min<std::size_t>(cycles.size(), 760);
+    if (out.capacity() < wanted) out.reserve(wanted);
     Svg svg(out);
     beginChart(svg, title);
     double largest = 0;
