@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "runtime/mt19937.h"
 
 namespace gasort {
 
@@ -33,18 +34,14 @@ public:
     }
 
     // How many 32-bit outputs have been consumed since construction.
-    std::uint64_t outputs() const { return outputs_; }
+    std::uint64_t outputs() const { return engine_.drawn(); }
     // How many draws with a 64-bit bound have been made.
     std::uint64_t longDraws() const { return longDraws_; }
 
 private:
-    std::uint32_t next() {
-        ++outputs_;
-        return static_cast<std::uint32_t>(engine_());
-    }
+    std::uint32_t next() { return engine_(); }
 
-    std::mt19937 engine_;
-    std::uint64_t outputs_ = 0;
+    Mt19937 engine_;
     std::uint64_t longDraws_ = 0;
 };
 
