@@ -7,36 +7,43 @@ namespace gasort {
 namespace {
 
 // Builds the child in A[POCET+1] and makes it the new last individual. VZOR ("pattern")
-// marks the numbers the child already holds. A gene outside 0..9 (a parent that is not a
-// permutation) is never used as an index and never copied into the tail, so the child record
-// is only written within D[0]..D[9].
+// marks the numbers the child already holds, one bit per number. A gene outside 0..9 (a parent
+// that is not a permutation) is never used as a mark and never copied into the tail, so the
+// child record is only written within D[0]..D[9].
 void appendChild(Store& store, const T_SET& head, const T_SET& rest, std::int32_t K) {
     store.POCET += 1;
     T_SET& child = *store.A[store.POCET];
-    std::int32_t VZOR[kGenes] = {};
-    const auto isGene = [](std::int32_t value) { return value >= 0 && value < kGenes; };
+    // The genes are put together here and written at once with their penalty; the last entry
+    // takes the numbers the tail passes over.
+    std::int32_t genes[kGenes + 1];
+    std::uint32_t VZOR = 0;
+    const auto isGene = [](std::int32_t value) {
+        return static_cast<std::uint32_t>(value) < static_cast<std::uint32_t>(kGenes);
+    };
+    const auto mark = [](std::int32_t J) { return std::uint32_t{1} << (J & 31); };
     for (std::int32_t I = 0; I <= K; ++I) {
-        child.D[I] = head.D[I];
-        if (isGene(child.D[I])) VZOR[child.D[I]] = 99;
+        genes[I] = head.D[I];
+        if (isGene(genes[I])) VZOR |= mark(genes[I]);
     }
+    // Without branches on the genes: a number is written at N in any case and kept (N moves
+    // on) only when it is new.
     std::int32_t N = K + 1;
-    for (int I = 0; I < kGenes && N < kGenes; ++I) {
+    for (int I = 0; I < kGenes; ++I) {
         const std::int32_t J = rest.D[I];
-        if (isGene(J) && VZOR[J] == 0) {
-            VZOR[J] = 99;
-            child.D[N] = J;
-            N += 1;
-        }
+        const bool fresh = isGene(J) & ((VZOR & mark(J)) == 0) & (N < kGenes);
+        genes[N] = J;
+        VZOR |= fresh ? mark(J) : 0;
+        N += fresh;
     }
     // Only reached with a parent that is not a permutation: the tail is filled with the
     // numbers still missing, so no tail position keeps a stale value.
     for (std::int32_t J = 0; J < kGenes && N < kGenes; ++J) {
-        if (VZOR[J] == 0) {
-            VZOR[J] = 99;
-            child.D[N++] = J;
+        if ((VZOR & mark(J)) == 0) {
+            VZOR |= mark(J);
+            genes[N++] = J;
         }
     }
-    EVAL_E(child);
+    setGenes(child, genes);
     child.C = colour::kChild;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "runtime/mt19937_renewal.h"
@@ -17,6 +18,9 @@ public:
         if (next_ == mt19937::kWords) renew();
         return tempered_[next_++];
     }
+
+    // The next `count` outputs, in order, into `out`.
+    void fill(std::uint32_t* out, std::size_t count);
 
     // How many outputs have been drawn since construction.
     std::uint64_t drawn() const { return renewals_ * mt19937::kWords + next_ - mt19937::kWords; }
