@@ -6,7 +6,7 @@ WERROR ?= OFF
 JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build run test test-sanitize test-arm64 test-wasm bench clean format-check package rank-tables \
-  package-check install-check web web-run test-web bench-web
+  package-check install-check web web-run test-web bench-web bench-deap
 
 deps:
 	@scripts/install-deps.sh
@@ -66,13 +66,21 @@ bench: deps
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
 	build-release/bench/gasort_bench
 
+# The roulette run written with DEAP (the Python framework for evolutionary algorithms), like
+# for like, beside gasort's headless run: CPU time per cycle (bench/deap_roulette.py).
+bench-deap:
+	@scripts/install-deps.sh --deap
+	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j $(JOBS) --target gasort_bench
+	/usr/bin/python3 bench/deap_roulette.py build-release/bench/gasort_bench
+
 # Regenerates the rank draw's tables from the x87 arithmetic (x86-64 only).
 rank-tables: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target generate_rank_tables
 	$(BUILD)/tools/generate_rank_tables src/evolution/rank_table_data.cpp
 
 clean:
-	rm -rf $(BUILD) build-release build-sanitize build-arm64 build-wasm $(WEB_BUILD)
+	rm -rf $(BUILD) build-release build-sanitize build-arm64 build-wasm $(WEB_BUILD) $(WEB_BUILD)-bench
 
 # The browser version: a static site in $(WEB_BUILD)/site, built with Debian's emscripten.
 # Its optimizer needs Debian's node modules; Debian's python3 has the font tools.
@@ -92,11 +100,16 @@ web-run: web
 	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 # The browser version beside the native core in one run: the roulette run's CPU time, the
-# first paint and the bytes a first visit transfers.
+# first paint and the bytes a first visit transfers; the generator in the browser beside the
+# standard library's (bench/web_generator, built in its own folder).
 bench-web: web
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
-	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD)-bench -DCMAKE_BUILD_TYPE=Release \
+	  -DGASORT_APP=OFF -DBUILD_TESTING=OFF -DGASORT_BENCH=ON -DGASORT_WERROR=$(WERROR) >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD)-bench -j $(JOBS) --target generator_speed
+	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench \
+	  --generator $(WEB_BUILD)-bench/bench/web_generator
 
 # The site in headless Chromium, driven through the page, against the native gasort-lab.
 test-web: web configure

@@ -4,9 +4,12 @@ individuals (99 cycles, "Mut.," at intensity 100) clicked in the page, as CPU ti
 page's thread in headless Chromium and as the page's own timing of its code, against the same
 run in the native headless core (gasort_bench's BM_RouletteRun), and the browser's cost of a
 frame on an empty page; the page's first paint and readiness after navigation on
-127.0.0.1; the bytes the first visit transfers, and the largest file.
+127.0.0.1; the bytes the first visit transfers, and the largest file. With a folder of the
+generator's page (bench/web_generator built with emscripten), also the program's generator
+beside the standard library's MT19937, both in WebAssembly in the browser, against the same
+pair natively (BM_GeneratorVsStd).
 
-Usage: web_speed.py SITE_DIR GASORT_BENCH [REPETITIONS]"""
+Usage: web_speed.py SITE_DIR GASORT_BENCH [REPETITIONS] [--generator DIR]"""
 import json
 import pathlib
 import statistics
@@ -107,14 +110,55 @@ def page_runs(browser):
     return clicked_run(browser), clicked_run(browser), figures
 
 
-def summary(values, unit):
-    return (f"min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}, "
-            f"max {max(values):.1f} {unit}")
+def generator_rounds(folder, repetitions):
+    """Nanoseconds per output of the program's generator and of the standard library's, both
+    compiled to WebAssembly as the page's core is, alternating in the page, per round."""
+    with serve(folder) as url:
+        browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US",
+                          ready="return typeof window.generatorRound === 'function'")
+        try:
+            assert browser.script("return window.generatorAgrees()"), "the outputs differ"
+            return [browser.script("return window.generatorRound()") for _ in range(repetitions)]
+        finally:
+            browser.quit()
+
+
+def native_generator(bench):
+    out = subprocess.run([bench, "--benchmark_filter=^BM_GeneratorVsStd$",
+                          "--benchmark_format=json"], capture_output=True, text=True,
+                         check=True).stdout
+    rows = [b for b in json.loads(out)["benchmarks"] if b.get("aggregate_name") == "median"]
+    return rows[0]
+
+
+def print_generator(rounds, native):
+    ratios = [r["fast"] / r["std"] for r in rounds]
+    print(f"generator per output, in the browser ({len(rounds)} rounds of 10 million outputs "
+          f"each):")
+    print(f"  program's MT19937: {summary([r['fast'] for r in rounds], 'ns', 2)}")
+    print(f"  standard library's: {summary([r['std'] for r in rounds], 'ns', 2)}")
+    print(f"  program / standard: min {min(ratios):.3f}, median {statistics.median(ratios):.3f}, "
+          f"max {max(ratios):.3f}")
+    print(f"  natively (BM_GeneratorVsStd, median of 5): {native['fast_ns']:.2f} ns / "
+          f"{native['std_ns']:.2f} ns = {native['fast/std']:.3f}")
+
+
+def summary(values, unit, digits=1):
+    return (f"min {min(values):.{digits}f} {unit}, median {statistics.median(values):.{digits}f} "
+            f"{unit}, max {max(values):.{digits}f} {unit}")
 
 
 def main():
-    site, bench = sys.argv[1:3]
-    repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    arguments = sys.argv[1:]
+    generator = None
+    if "--generator" in arguments:
+        at = arguments.index("--generator")
+        generator = arguments[at + 1]
+        del arguments[at:at + 2]
+    site, bench = arguments[:2]
+    repetitions = int(arguments[2]) if len(arguments) > 2 else 7
+    if generator is not None:
+        print_generator(generator_rounds(generator, 5), native_generator(bench))
     with serve(site) as url:
         browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US")
         first = browser.script(LOAD_FIGURES)

@@ -4,7 +4,8 @@
 # GASORT_APT_LOCK_WAIT seconds (600) for another apt-get or dpkg to release the package lock.
 # With --packaging it adds the tools that build and check the Debian package, with --arm64 the
 # cross compiler and emulator, with --wasm the WebAssembly compiler and node, with --web those
-# that build the browser version and test it in headless Chromium.
+# that build the browser version and test it in headless Chromium, with --deap the Python
+# framework that make bench-deap runs beside gasort.
 set -euo pipefail
 
 packages=(
@@ -22,6 +23,7 @@ for option in "$@"; do
     --wasm) packages+=(emscripten nodejs) ;;
     --web) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli
       chromium chromium-driver python3-selenium python3-pytest) ;;
+    --deap) packages+=(python3 python3-deap python3-numpy) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
