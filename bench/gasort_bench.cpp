@@ -48,8 +48,8 @@ using bench::threadSeconds;
 using bench::withSpread;
 
 // A fresh form with a population made by "New".
-struct Session {
-    explicit Session(std::int32_t count) {
+struct FreshForm {
+    explicit FreshForm(std::int32_t count) {
         form.SpinEdit1.setValue(count);
         form.Button1Click();
     }
@@ -71,7 +71,7 @@ void BM_EVAL_E(benchmark::State& state) {
 BENCHMARK(BM_EVAL_E);
 
 void BM_ZOBRAZ_VSE(benchmark::State& state) {
-    Session s(120);
+    FreshForm s(120);
     s.form.CheckBox3.setChecked(true);  // 24 columns plus the elite
     for (auto _ : state) s.form.ZOBRAZ_VSE();
 }
@@ -80,7 +80,7 @@ BENCHMARK(BM_ZOBRAZ_VSE);
 void crossoverGeneration(benchmark::State& state, std::int32_t count, std::int32_t repeat) {
     // The population of "New" with 20, repeated up to `count` individuals, restored before
     // every call.
-    Session s(20);
+    FreshForm s(20);
     std::vector<T_SET> population;
     for (int i = 1; i <= count; ++i) population.push_back(*s.form.store.A[1 + i % 20]);
     s.form.SpinEdit2.setValue(repeat);
@@ -164,7 +164,7 @@ const RunCase kTournamentLargest{[](TForm1& form) {
 // Runs the handler headless from the same state in every iteration; the restart is timed too
 // (about a microsecond).
 void headlessRun(benchmark::State& state, const RunCase& run) {
-    Session s(120);
+    FreshForm s(120);
     run.prepare(s.form);
     const Restart restart(s.form);
     std::uint64_t outputs = 0;
@@ -192,7 +192,7 @@ struct Work {
 };
 
 Work workOf(const RunCase& run) {
-    Session s(120);
+    FreshForm s(120);
     run.prepare(s.form);
     const auto outputs = s.form.random.outputs();
     const auto draws = s.form.random.longDraws();
@@ -246,7 +246,7 @@ void BM_RouletteRunVsFloor(benchmark::State& state) {
     const Work work = workOf(kRoulette);
     Floor floor(work);
     X87Floor x87Floor(work);
-    Session s(120);
+    FreshForm s(120);
     kRoulette.prepare(s.form);
     const Restart restart(s.form);
     double floorSeconds = 0;
@@ -326,8 +326,9 @@ struct WindowSession {
         }
         QApplication::processEvents();
     }
-    TForm1 form;
-    MainWindow window{form};
+    gasort::Session session;
+    TForm1& form = session.form();
+    MainWindow window{session};
 };
 
 // The same run headless and clicked in the shown window, alternating within every iteration
@@ -336,7 +337,7 @@ struct WindowSession {
 // brought up to date and the paint) is measured with it. CPU time of the thread.
 void windowVsHeadless(benchmark::State& state, const RunCase& run,
                       QAbstractButton* (*button)(Ui::Form1&)) {
-    Session headless(120);
+    FreshForm headless(120);
     run.prepare(headless.form);
     const Restart restart(headless.form);
     WindowSession shown;

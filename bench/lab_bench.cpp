@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "lab/runner.h"
-#include "lab/script.h"
+#include "script/runner.h"
+#include "script/script.h"
 #include "window/ga_unit1.h"
 #include "window/user_dialogs.h"
 
@@ -111,8 +111,7 @@ std::string contents(const fs::path& file) {
 bool sameAsLab(const Scripts& scripts, std::uint32_t seed) {
     std::ifstream in(scripts.folder / "plain.script");
     std::vector<Action> actions;
-    std::string error;
-    if (!parseScript(in, actions, error)) return false;
+    if (!parseScript(in, actions).empty()) return false;
     FormActuator lab(seed, '.', nullptr);
     std::ostringstream ignored;
     runScript(actions, lab, ignored);

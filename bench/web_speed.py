@@ -4,12 +4,15 @@ individuals (99 cycles, "Mut.," at intensity 100) clicked in the page, as CPU ti
 page's thread in headless Chromium and as the page's own timing of its code, against the same
 run in the native headless core (gasort_bench's BM_RouletteRun), and the browser's cost of a
 frame on an empty page; the page's first paint and readiness after navigation on
-127.0.0.1; the bytes the first visit transfers, and the largest file. With a folder of the
-generator's page (bench/web_generator built with emscripten), also the program's generator
-beside the standard library's MT19937, both in WebAssembly in the browser, against the same
-pair natively (BM_GeneratorVsStd).
+127.0.0.1; the bytes the first visit transfers, and the largest file.
 
-Usage: web_speed.py SITE_DIR GASORT_BENCH [REPETITIONS] [--generator DIR]"""
+With --beside another build of the site is measured alternately with this one, so that both
+come from one run; --viewport sets the page's size (the window scales to fit it).
+
+Usage: web_speed.py SITE_DIR GASORT_BENCH [--beside SITE_DIR] [--repetitions N]
+                    [--viewport WIDTHxHEIGHT]"""
+import argparse
+import contextlib
 import json
 import pathlib
 import statistics
@@ -18,8 +21,9 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "src" / "web" / "tools"))
 from browser import Browser  # noqa: E402
-from conftest import serve  # noqa: E402
+from serve_site import serve  # noqa: E402
 
 
 LOAD_FIGURES = """
@@ -110,96 +114,95 @@ def page_runs(browser):
     return clicked_run(browser), clicked_run(browser), figures
 
 
-def generator_rounds(folder, repetitions):
-    """Nanoseconds per output of the program's generator and of the standard library's, both
-    compiled to WebAssembly as the page's core is, alternating in the page, per round."""
-    with serve(folder) as url:
-        browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US",
-                          ready="return typeof window.generatorRound === 'function'")
-        try:
-            assert browser.script("return window.generatorAgrees()"), "the outputs differ"
-            return [browser.script("return window.generatorRound()") for _ in range(repetitions)]
-        finally:
-            browser.quit()
+def summary(values, unit):
+    return (f"min {min(values):.1f} {unit}, median {statistics.median(values):.1f} {unit}, "
+            f"max {max(values):.1f} {unit}")
 
 
-def native_generator(bench):
-    out = subprocess.run([bench, "--benchmark_filter=^BM_GeneratorVsStd$",
-                          "--benchmark_format=json"], capture_output=True, text=True,
-                         check=True).stdout
-    rows = [b for b in json.loads(out)["benchmarks"] if b.get("aggregate_name") == "median"]
-    return rows[0]
+class SiteRuns:
+    """One site's browser and what its runs measured."""
 
+    def __init__(self, name, site, url, viewport):
+        self.name, self.site = name, site
+        self.browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US",
+                               viewport=viewport)
+        self.first = self.browser.script(LOAD_FIGURES)
+        self.browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+        self.cold, self.warm = [], []
+        self.paints = [self.first["firstContentfulPaint"]]
+        self.readies = [self.first["ready"]]
+        self.ratio = self.browser.script("return window.gasortFit ? window.gasortFit().ratio : 1")
 
-def print_generator(rounds, native):
-    ratios = [r["fast"] / r["std"] for r in rounds]
-    print(f"generator per output, in the browser ({len(rounds)} rounds of 10 million outputs "
-          f"each):")
-    print(f"  program's MT19937: {summary([r['fast'] for r in rounds], 'ns', 2)}")
-    print(f"  standard library's: {summary([r['std'] for r in rounds], 'ns', 2)}")
-    print(f"  program / standard: min {min(ratios):.3f}, median {statistics.median(ratios):.3f}, "
-          f"max {max(ratios):.3f}")
-    print(f"  natively (BM_GeneratorVsStd, median of 5): {native['fast_ns']:.2f} ns / "
-          f"{native['std_ns']:.2f} ns = {native['fast/std']:.3f}")
+    def run(self):
+        first_run, second_run, figures = page_runs(self.browser)
+        self.cold.append(first_run)
+        self.warm.append(second_run)
+        # A reload the browser did not time a paint of (it happens) counts as no figure.
+        paint = figures["firstContentfulPaint"] or figures["firstPaint"]
+        if paint is not None:
+            self.paints.append(paint)
+        self.readies.append(figures["ready"])
 
-
-def summary(values, unit, digits=1):
-    return (f"min {min(values):.{digits}f} {unit}, median {statistics.median(values):.{digits}f} "
-            f"{unit}, max {max(values):.{digits}f} {unit}")
+    def report(self, native):
+        print(f"  {self.name} ({self.site}), strip at {self.ratio:.3g} device pixels a window "
+              "pixel:")
+        parts = ("whole click (page thread CPU)", "handler (User Timing)",
+                 "handler and showing (User Timing)")
+        for name, page in (("first run after loading", self.cold),
+                           ("second run, same page", self.warm)):
+            print(f"    {name}:")
+            for part, values in zip(parts, zip(*page)):
+                ratios = [p / n for p, n in zip(values, native)]
+                print(f"      {part}: {summary(values, 'ms')}; page / native: min "
+                      f"{min(ratios):.2f}, median {statistics.median(ratios):.2f}, "
+                      f"max {max(ratios):.2f}")
+        print(f"    first contentful paint after navigation: first visit "
+              f"{self.paints[0]:.0f} ms; all {summary(self.paints, 'ms')}")
+        print(f"    window ready (controls and core) after navigation: first visit "
+              f"{self.readies[0]:.0f} ms; all {summary(self.readies, 'ms')}")
+        # The first visit of a fresh browser profile transfers everything.
+        files = sorted(self.first["files"], key=lambda item: -item[1])
+        total = sum(size for _, size in files)
+        print(f"    transferred on the first visit: {total} bytes in {len(files)} files; "
+              "largest: " + ", ".join(f"{name} {size}" for name, size in files[:3]))
+        site_bytes = sum(p.stat().st_size for p in pathlib.Path(self.site).rglob("*")
+                         if p.is_file())
+        print(f"    site on disk: {site_bytes} bytes")
 
 
 def main():
-    arguments = sys.argv[1:]
-    generator = None
-    if "--generator" in arguments:
-        at = arguments.index("--generator")
-        generator = arguments[at + 1]
-        del arguments[at:at + 2]
-    site, bench = arguments[:2]
-    repetitions = int(arguments[2]) if len(arguments) > 2 else 7
-    if generator is not None:
-        print_generator(generator_rounds(generator, 5), native_generator(bench))
-    with serve(site) as url:
-        browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US")
-        first = browser.script(LOAD_FIGURES)
-        browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
-        native, cold, warm = [], [], []
-        paints, readies = [first["firstContentfulPaint"]], [first["ready"]]
-        try:
-            for _ in range(repetitions):
-                native += native_runs(bench, 1)
-                first_run, second_run, figures = page_runs(browser)
-                cold.append(first_run)
-                warm.append(second_run)
-                paints.append(figures["firstContentfulPaint"] or figures["firstPaint"])
-                readies.append(figures["ready"])
-        finally:
-            browser.quit()
-    frames = frame_costs(2 * repetitions)
-    print(f"roulette run, 120 individuals, 99 cycles ({repetitions} runs each, interleaved)")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("site")
+    parser.add_argument("bench")
+    parser.add_argument("--beside", help="another build of the site, run alternately")
+    parser.add_argument("--repetitions", type=int, default=7)
+    parser.add_argument("--viewport", help="the page's size in CSS pixels, WIDTHxHEIGHT "
+                        "(default: the browser's window)")
+    options = parser.parse_args()
+    viewport = tuple(int(v) for v in options.viewport.split("x")) if options.viewport else None
+    sites = [("this site", options.site)]
+    if options.beside:
+        sites.append(("beside", options.beside))
+    native = []
+    with contextlib.ExitStack() as stack:
+        runs = []
+        for name, site in sites:
+            url = stack.enter_context(serve(site))
+            runs.append(SiteRuns(name, site, url, viewport))
+            stack.callback(runs[-1].browser.quit)
+        for _ in range(options.repetitions):
+            native += native_runs(options.bench, 1)
+            for site_runs in runs:
+                site_runs.run()
+    frames = frame_costs(2 * options.repetitions)
+    print(f"roulette run, 120 individuals, 99 cycles ({options.repetitions} runs each, "
+          f"interleaved), page {options.viewport or 'in the browser window'}")
     print(f"  native core (gasort_bench, CPU): {summary(native, 'ms')}")
-    parts = ("whole click (page thread CPU)", "handler (User Timing)",
-             "handler and showing (User Timing)")
-    for name, page in (("first run after loading", cold), ("second run, same page", warm)):
-        print(f"  page, {name}:")
-        for part, values in zip(parts, zip(*page)):
-            ratios = [p / n for p, n in zip(values, native)]
-            print(f"    {part}: {summary(values, 'ms')}; page / native: min {min(ratios):.2f}, "
-                  f"median {statistics.median(ratios):.2f}, max {max(ratios):.2f}")
+    for site_runs in runs:
+        site_runs.report(native)
     print(f"  the browser's frame alone (a click that rewrites one label on an empty page, "
           f"page thread CPU): {summary(frames, 'ms')}; / native median: "
           f"{statistics.median(frames) / statistics.median(native):.2f}")
-    print(f"first contentful paint after navigation (first visit, then reloads): "
-          f"first visit {paints[0]:.0f} ms; all {summary(paints, 'ms')}")
-    print(f"window ready (controls and core) after navigation: first visit {readies[0]:.0f} ms; "
-          f"all {summary(readies, 'ms')}")
-    # The first visit of a fresh browser profile transfers everything.
-    files = sorted(first["files"], key=lambda item: -item[1])
-    total = sum(size for _, size in files)
-    print(f"transferred on the first visit: {total} bytes in {len(files)} files; largest: " +
-          ", ".join(f"{name} {size}" for name, size in files[:3]))
-    site_bytes = sum(p.stat().st_size for p in pathlib.Path(site).rglob("*") if p.is_file())
-    print(f"site on disk: {site_bytes} bytes")
 
 
 if __name__ == "__main__":

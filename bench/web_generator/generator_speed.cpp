@@ -1,5 +1,5 @@
 // The program's generator beside the standard library's MT19937 in the browser: the
-// WebAssembly build of both, timed by the page (bench/web_speed.py reads the figures).
+// WebAssembly build of both, timed by the page (bench/web_generator_speed.py reads the figures).
 #include <emscripten/emscripten.h>
 
 #include <cstdint>

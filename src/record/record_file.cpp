@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "runtime/errors.h"
+#include "runtime/file_kind.h"
 
 namespace gasort {
 
@@ -22,9 +22,10 @@ namespace {
 // Takes the file only when it is a regular one that no other writer holds, and only then
 // empties it. O_NONBLOCK keeps a FIFO without a reader from blocking the open.
 int takeFile(int fd) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) return errno;
-    if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
+    int error = 0;
+    const FileKind kind = openFileKind(fd, &error);
+    if (kind == FileKind::Missing) return error;
+    if (kind != FileKind::Regular) return kind == FileKind::Folder ? EISDIR : ENODEV;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno;
     if (::ftruncate(fd, 0) != 0) return errno;
     const int flags = ::fcntl(fd, F_GETFL);

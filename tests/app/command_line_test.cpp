@@ -3,12 +3,11 @@
 #include "command_line.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "support/files.h"
+#include "support/process.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
@@ -39,9 +38,7 @@ TEST_P(ProgramStart, PrintsAndExits) {
     const std::string line = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") +
                              c.environment + " " + GASORT_PROGRAM + " " + c.arguments + " >" + out +
                              " 2>" + err + " </dev/null";
-    const int status = std::system(line.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << line;
-    EXPECT_EQ(WEXITSTATUS(status), c.exitStatus);
+    EXPECT_EQ(test::shell(line), c.exitStatus) << line;
     EXPECT_EQ(test::readFile(out), c.out);
     const std::string errors = test::readFile(err);
     if (c.lastErrorLine.empty()) {
@@ -69,7 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                               "gasort: cannot open the window on the display named by "
                               "WAYLAND_DISPLAY=gasort-none"},
                     StartCase{"UnknownArgumentOnADisplay", "QT_QPA_PLATFORM=offscreen", "x", 2, "",
-                              "gasort: unknown argument x (gasort --help lists the options)"}),
+                              "gasort: unknown argument x (gasort --help lists the options)"},
+                    StartCase{"SessionLogWithoutAFile", "", "--session-log", 2, "",
+                              "gasort: --session-log needs a file name (gasort --help lists the "
+                              "options)"},
+                    StartCase{"EmptySessionLogName", "", "--session-log=", 2, "",
+                              "gasort: --session-log needs a file name (gasort --help lists the "
+                              "options)"},
+                    StartCase{"UnwritableSessionLog", "QT_QPA_PLATFORM=offscreen",
+                              "--session-log /nonexistent/session.txt", 2, "",
+                              "gasort: cannot write the session log /nonexistent/session.txt: No "
+                              "such file or directory"}),
     [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 }  // namespace

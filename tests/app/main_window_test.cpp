@@ -19,9 +19,10 @@
 #include "qt_dialogs.h"
 #include "runtime/errors.h"
 #include "support/file_size_limit.h"
-#include "support/files.h"
+#include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 #include "ui_ga_unit1.h"
+#include "window/control_table.h"
 
 namespace gasort {
 namespace {
@@ -34,8 +35,9 @@ protected:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QRgb pixel(int x, int y) { return window.ui().Image1->picture().pixel(x, y); }
 
-    TForm1 form;
-    MainWindow window{form};
+    Session session;
+    TForm1& form = session.form();
+    MainWindow window{session};
 };
 
 TEST_F(MainWindowTest, StartsWithTheDesignedValues) {
@@ -239,30 +241,27 @@ TEST_F(MainWindowTest, FullDiskReachesTheErrorBoxAndStopsTheRun) {
     window.setDialogs(nullptr);
 }
 
-// The file the death test's child writes: the child is this program started again, so it
-// finds the name through its parent's process number.
-std::filesystem::path cancelledRecord(pid_t parent) {
-    return std::filesystem::temp_directory_path() /
-           ("gasort-cancelled-" + std::to_string(parent) + ".csv");
-}
-
 TEST_F(MainWindowTest, CancelInTheErrorBoxHandsTheRecordOverFirst) {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
+    test::ScratchDir scratch;
     EXPECT_EXIT(
         {
+            // The death test's child is this test started again: it leaves no folder of its
+            // own and records into its parent's.
+            std::filesystem::remove_all(scratch.path);
             test::ScriptedDialogs dialogs;
-            dialogs.answers.push_back(cancelledRecord(::getppid()).string());
+            dialogs.answers.push_back(
+                (test::ScratchDir::pathOf(::getppid()) / "cancelled.csv").string());
             window.setDialogs(&dialogs);
             click(window.ui().BitBtn1);
             form.record.CSV.write("still buffered\r\n");
             setErrorBox([](QWidget*, const QString&) { return false; });
-            runGuarded(&window, [] { throw std::runtime_error("Disk full"); });
+            form.SpinEdit4.OnChange = [] { throw std::runtime_error("Disk full"); };
+            window.ui().SpinEdit4->stepBy(-1);
             std::exit(3);  // not reached
         },
         testing::ExitedWithCode(0), "");
-    const std::filesystem::path path = cancelledRecord(::getpid());
-    EXPECT_EQ(test::readFile(path), "still buffered\r\n");
-    std::filesystem::remove(path);
+    EXPECT_EQ(test::readFile(scratch.path / "cancelled.csv"), "still buffered\r\n");
 }
 
 TEST(SaveDialog, NameWithoutExtensionGetsCsv) {
@@ -301,17 +300,14 @@ TEST(ErrorBox, CancelEndsTheProgramAtOnce) {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(
         {
+            Session session;
+            session.form().CheckBox3.OnChange = [] { throw std::runtime_error("Disk full"); };
             setErrorBox([](QWidget*, const QString&) { return false; });
-            runGuarded(nullptr, [] { throw std::runtime_error("Disk full"); });
+            performInWindow(nullptr, session,
+                            {UserAction::Kind::Tick, rowOf(*findComponent("CheckBox3"))});
             std::exit(3);  // not reached
         },
         testing::ExitedWithCode(0), "");
-}
-
-TEST(ErrorBoxText, KeepsAFullStopThatIsThere) {
-    EXPECT_EQ(errorBoxText("Disk full."),
-              "Disk full.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to "
-              "kill the program.");
 }
 
 }  // namespace

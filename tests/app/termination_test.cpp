@@ -2,23 +2,17 @@
 // program ends with its record file complete on disk.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "main_window.h"
-#include "support/files.h"
+#include "support/process.h"
+#include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 #include "termination_signals.h"
-
-extern char** environ;
 
 namespace gasort {
 namespace {
@@ -41,8 +35,9 @@ void recordedSession(TForm1& form) {
 TEST(TerminationChild, RecordsUntilSignalled) {
     const char* record = std::getenv(kChildRecord);
     if (record == nullptr) GTEST_SKIP() << "runs only as the child of TerminationSignals";
-    TForm1 form;
-    MainWindow window(form);
+    Session session;
+    TForm1& form = session.form();
+    MainWindow window(session);
     test::ScriptedDialogs dialogs;
     dialogs.answers.push_back(std::string(record));
     window.setDialogs(&dialogs);
@@ -73,29 +68,12 @@ TEST(TerminationSignals, CloseTheWindowAndTheRecordFile) {
     const std::string expected = test::readFile(expectedPath) + "buffered\r\n";
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         const fs::path record = scratch.path / ("signal" + std::to_string(signal) + ".csv");
-        const std::string self = fs::read_symlink("/proc/self/exe").string();
-        const std::string filter = "--gtest_filter=TerminationChild.RecordsUntilSignalled";
-        const std::string variable = std::string(kChildRecord) + "=" + record.string();
-        std::vector<char*> environment;
-        for (char** e = environ; *e != nullptr; ++e) environment.push_back(*e);
-        environment.push_back(const_cast<char*>(variable.c_str()));
-        environment.push_back(nullptr);
-        char* arguments[] = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()),
-                             nullptr};
-        pid_t child = 0;
-        ASSERT_EQ(
-            ::posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environment.data()),
-            0);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!fs::exists(record.string() + ".ready") &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        ::kill(child, signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "signal " << signal << ", status " << status;
+        test::Process child({fs::read_symlink("/proc/self/exe").string(),
+                             "--gtest_filter=TerminationChild.RecordsUntilSignalled"},
+                            {}, {std::string(kChildRecord) + "=" + record.string()});
+        ASSERT_TRUE(child.waitUntil([&] { return fs::exists(record.string() + ".ready"); }));
+        child.signal(signal);
+        EXPECT_EQ(child.wait(), 0) << "signal " << signal;
         EXPECT_EQ(test::readFile(record), expected) << "signal " << signal;
     }
 }

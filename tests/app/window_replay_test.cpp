@@ -1,7 +1,6 @@
 // The real window, driven by QTest through an example script, ends in the same state and
 // writes the same record file as gasort-lab's replay of the script.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -14,10 +13,10 @@
 #include <sstream>
 
 #include "error_box.h"
-#include "lab/runner.h"
-#include "lab/script.h"
 #include "main_window.h"
-#include "support/files.h"
+#include "script/runner.h"
+#include "script/script.h"
+#include "support/scratch.h"
 #include "ui_ga_unit1.h"
 
 namespace gasort {
@@ -77,21 +76,18 @@ private:
     void showMessage(const std::string& text) override { out_ << "MESSAGE: " << text << "\n"; }
 
     std::ostream& out_;
-    TForm1 form_;
-    MainWindow window_{form_};
+    Session session_;
+    TForm1& form_ = session_.form();
+    MainWindow window_{session_};
     std::optional<std::string> answer_;
 };
 
-TEST(WindowReplay, SameStateAndRecordAsTheLab) {
-    const fs::path previous = fs::current_path();
-    const fs::path dir =
-        fs::temp_directory_path() / ("gasort-replay-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    fs::current_path(dir);
+using WindowReplay = test::InScratch;
+
+TEST_F(WindowReplay, SameStateAndRecordAsTheLab) {
     std::ifstream in(fs::path(GASORT_EXAMPLES) / "manual.script");
     std::vector<Action> actions;
-    std::string error;
-    ASSERT_TRUE(parseScript(in, actions, error)) << error;
+    ASSERT_EQ(parseScript(in, actions), "");
 
     std::vector<std::string> errors;
     setErrorBox([&](QWidget*, const QString& text) {
@@ -126,8 +122,6 @@ TEST(WindowReplay, SameStateAndRecordAsTheLab) {
     EXPECT_EQ(static_cast<int>(errors.size()), labErrors);
     EXPECT_FALSE(windowRecord.empty());
     EXPECT_EQ(windowRecord, labRecord);
-    fs::current_path(previous);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "evolution/ranked_generation.h"
 #include "runtime/errors.h"
-#include "support/files.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "fuzz/action_fuzzer.h"
+#include "support/scratch.h"
 
 namespace gasort::test {
 namespace {
@@ -18,24 +18,20 @@ std::uint64_t actionsPerSeed() {
 constexpr std::uint64_t kActionsForCoverage = 5000;
 
 TEST(Fuzz, RandomUserActionsKeepTheInvariants) {
+    const ScratchDir scratch;
     for (std::uint64_t seed : {1u, 2u}) {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("gasort-fuzz-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-        {
-            ActionFuzzer fuzzer(seed, dir);
-            EXPECT_EQ(fuzzer.run(actionsPerSeed() / 2), "") << "seed " << seed;
-            // The interesting states must come up, or the fuzzing proves little; a short run
-            // (a quick check by hand) is not expected to reach them all.
-            const bool longEnough = actionsPerSeed() >= kActionsForCoverage;
-            for (const char* state :
-                 {"state: empty population", "state: 250 or more", "state: elitism on",
-                  "error: floating point", "record: line checked"}) {
-                if (longEnough) {
-                    EXPECT_GT(fuzzer.tally().count(state), 0u) << state << ", seed " << seed;
-                }
+        ActionFuzzer fuzzer(seed, scratch.path / ("seed" + std::to_string(seed)));
+        EXPECT_EQ(fuzzer.run(actionsPerSeed() / 2), "") << "seed " << seed;
+        // The interesting states must come up, or the fuzzing proves little; a short run
+        // (a quick check by hand) is not expected to reach them all.
+        const bool longEnough = actionsPerSeed() >= kActionsForCoverage;
+        for (const char* state :
+             {"state: empty population", "state: 250 or more", "state: elitism on",
+              "error: floating point", "record: line checked"}) {
+            if (longEnough) {
+                EXPECT_GT(fuzzer.tally().count(state), 0u) << state << ", seed " << seed;
             }
         }
-        std::filesystem::remove_all(dir);
     }
 }
 

@@ -1,15 +1,13 @@
 // gasort-lab as a user runs it: the sweep through GNU parallel, what goes to stdout and
 // stderr, and exit code 2 on bad input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "support/files.h"
 #include "support/grid_script.h"
-#include "support/lab_process.h"
+#include "support/process.h"
+#include "support/scratch.h"
 
 #ifdef GASORT_LAB
 namespace gasort {
@@ -19,24 +17,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* kScript = test::kGridScript;
 
-class CommandLine : public testing::Test {
+class CommandLine : public test::InScratch {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        fs::current_path(scratch.path);
-        std::ofstream("grid.script") << kScript;
-    }
-    void TearDown() override { fs::current_path(previous); }
+    void SetUp() override { std::ofstream("grid.script") << kScript; }
     // Runs a shell command line in which "LAB" stands for the program.
     static int shell(std::string line) {
         for (std::size_t at; (at = line.find("LAB")) != std::string::npos;) {
             line.replace(at, 3, GASORT_LAB);
         }
-        const int status = std::system(line.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return test::shell(line);
     }
-    fs::path previous;
-    test::ScratchDir scratch;
 };
 
 constexpr const char* kSweep =
@@ -80,7 +70,6 @@ TEST_F(CommandLine, BatchPrintsOnlyCsvAndItsShardsMerge) {
 }
 
 TEST_F(CommandLine, SummaryAndChartsOfASweep) {
-    GASORT_NEEDS_CHARTS();
     ASSERT_EQ(shell(std::string(kSweep) + " >sweep.csv 2>/dev/null"), 0);
     ASSERT_EQ(shell("LAB summary sweep.csv >summary.csv"), 0);
     const std::string summary = test::readFile("summary.csv");
@@ -88,8 +77,9 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
               "force,intensity,runs,reached_0,share_0,first_cycle_q1,first_cycle_median,"
               "first_cycle_q3,final_best_median,runs_with_errors");
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 5);
-    EXPECT_EQ(shell("LAB chart sweep.csv -o grid.png >/dev/null 2>&1"), 0);
-    EXPECT_GT(fs::file_size("grid.png"), 1000u);
+    const std::string grid = test::kPngCharts ? "grid.png" : "grid.svg";
+    EXPECT_EQ(shell("LAB chart sweep.csv -o " + grid + " >/dev/null 2>&1"), 0);
+    EXPECT_GT(fs::file_size(grid), 1000u);
     ASSERT_EQ(shell("LAB sweep grid.script --vary force=1.1,1.2,1.3 --vary intensity=60 "
                     "--seeds 1-3 --decimal-separator . 2>/dev/null | cut -d, -f1,3- >line.csv"),
               0);
@@ -101,11 +91,11 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
 }
 
 TEST_F(CommandLine, RecordChartsOfOneLineAndCommas) {
-    GASORT_NEEDS_CHARTS();
     std::ofstream("one.csv") << "13;90,5;64,2;0,15;2;1;13;40;0\r\n";
     std::ofstream("comma.csv") << "13,90.5,64.2,0.15,2,1,13,40,0\r\n";
-    EXPECT_EQ(shell("LAB chart one.csv -o one.png >/dev/null 2>&1"), 0);
-    EXPECT_TRUE(fs::exists("one.png"));
+    const std::string one = test::kPngCharts ? "one.png" : "one.svg";
+    EXPECT_EQ(shell("LAB chart one.csv -o " + one + " >/dev/null 2>&1"), 0);
+    EXPECT_TRUE(fs::exists(one));
     EXPECT_EQ(shell("LAB chart comma.csv -o comma.png >/dev/null 2>comma.err"), 2);
     EXPECT_NE(test::readFile("comma.err").find("fields are separated by ';'"), std::string::npos);
 }

@@ -7,9 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "lab/runner.h"
-#include "lab/script.h"
-#include "support/files.h"
+#include "script/runner.h"
+#include "script/script.h"
+#include "support/scratch.h"
 #include "window/record_file_name.h"
 
 namespace gasort {
@@ -28,21 +28,13 @@ struct EdgeCase {
 
 void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
-// Runs in a folder of its own, as record files are named relative to it.
-class ReplayEdges : public testing::TestWithParam<EdgeCase> {
-protected:
-    void SetUp() override { fs::current_path(scratch.path); }
-    void TearDown() override { fs::current_path(previous); }
-    const fs::path previous = fs::current_path();
-    test::ScratchDir scratch;
-};
+using ReplayEdges = test::InScratchWithParam<EdgeCase>;
 
 TEST_P(ReplayEdges, ReplayToTheRulesValues) {
     const EdgeCase& c = GetParam();
     std::istringstream in(c.script);
     std::vector<Action> actions;
-    std::string error;
-    ASSERT_TRUE(parseScript(in, actions, error)) << error;
+    ASSERT_EQ(parseScript(in, actions), "");
     std::ostringstream out;
     FormActuator actuator(0, c.separator, &out);
     runScript(actions, actuator, out);

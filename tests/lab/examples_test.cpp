@@ -1,42 +1,31 @@
 // The example scripts under examples/ replay to their expected output and record file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "lab/batch.h"
-#include "lab/control_list.h"
-#include "lab/controls.h"
-#include "lab/runner.h"
-#include "lab/script.h"
-#include "support/files.h"
-#include "support/lab_process.h"
+#include "lab/cli/control_list.h"
+#include "lab/tables/batch.h"
+#include "script/controls.h"
+#include "script/runner.h"
+#include "script/script.h"
+#include "support/process.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs in a folder of its own, as record files are named relative to it.
-class InTempDir : public testing::Test {
+class InTempDir : public test::InScratch {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        fs::current_path(scratch.path);
-    }
-    void TearDown() override { fs::current_path(previous); }
     std::vector<Action> load(const std::string& script) {
         std::ifstream in(fs::path(GASORT_EXAMPLES) / script);
         std::vector<Action> actions;
-        std::string error;
-        EXPECT_TRUE(parseScript(in, actions, error)) << error;
+        EXPECT_EQ(parseScript(in, actions), "");
         return actions;
     }
-    fs::path previous;
-    test::ScratchDir scratch;
 };
 
 class Examples : public InTempDir, public testing::WithParamInterface<const char*> {};
@@ -109,12 +98,15 @@ TEST(ScriptErrors, NameTheLineAndTheFault) {
                        "line 1: unknown control No: (captions go in double quotes: "
                        "\"No:\")"},
              BadScript{"click \"No:\"", "line 1: click: \"No:\" is not a button"},
+             BadScript{"decimal-separator ;", "line 1: decimal-separator: ; is not . or ,"},
+             BadScript{"dump\ndecimal-separator ,",
+                       "line 2: decimal-separator must come before the first action"},
+             BadScript{"decimal-separator ,\ndecimal-separator .",
+                       "line 2: decimal-separator: the script names it twice"},
          }) {
         std::istringstream in(bad.text);
         std::vector<Action> actions;
-        std::string error;
-        EXPECT_FALSE(parseScript(in, actions, error)) << bad.text;
-        EXPECT_EQ(error, bad.error);
+        EXPECT_EQ(parseScript(in, actions), bad.error) << bad.text;
     }
 }
 
@@ -124,8 +116,7 @@ TEST(ScriptNames, CaptionsAsShownAndComponentNames) {
         "type FloatSpinEdit1 1.5\nrecord run\nrecord out.txt\n"
         "type \"No:\" 3\nstep \"No B:\" +1\ntype \"repeat:\" 7\n");
     std::vector<Action> actions;
-    std::string error;
-    ASSERT_TRUE(parseScript(in, actions, error)) << error;
+    ASSERT_EQ(parseScript(in, actions), "");
     EXPECT_EQ(actions[0].control, "Button13");
     EXPECT_EQ(actions[1].control, "BitBtn1");
     EXPECT_EQ(actions[4].text, "run.csv");
@@ -159,11 +150,7 @@ TEST(ControlsListing, NamesEveryControlWithItsRangeAndStart) {
 }
 
 #ifdef GASORT_LAB
-int exitCode(const std::string& arguments) {
-    const int status =
-        std::system((std::string(GASORT_LAB) + " " + arguments + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int exitCode(const std::string& arguments) { return test::lab(arguments); }
 
 TEST_F(InTempDir, CommandLineRefusesBadInputWithCode2) {
     std::ofstream("bad.script") << "type Button1 3\n";
@@ -179,11 +166,11 @@ TEST_F(InTempDir, CommandLineRefusesBadInputWithCode2) {
 }
 
 TEST_F(InTempDir, ChartOfARealRecord) {
-    GASORT_NEEDS_CHARTS();
     const std::string record = (fs::path(GASORT_EXAMPLES) / "roulette.expected-csv").string();
     EXPECT_EQ(exitCode("chart " + record + " -o chart.svg"), 0);
-    EXPECT_EQ(exitCode("chart " + record + " -o chart.png"), 0);
     EXPECT_GT(fs::file_size("chart.svg"), 1000u);
+    if (!test::kPngCharts) return;
+    EXPECT_EQ(exitCode("chart " + record + " -o chart.png"), 0);
     EXPECT_GT(fs::file_size("chart.png"), 1000u);
 }
 #endif

@@ -12,19 +12,19 @@
 #include <span>
 #include <sstream>
 
-#include "lab/arguments.h"
-#include "lab/chart_range.h"
-#include "lab/lab_error.h"
-#include "lab/merge.h"
-#include "lab/runner.h"
-#include "lab/script.h"
-#include "lab/shard.h"
-#include "lab/summary.h"
-#include "lab/sweep.h"
-#include "lab/visible_text.h"
+#include "lab/charts/chart_range.h"
+#include "lab/cli/option_values.h"
+#include "lab/tables/merge.h"
+#include "lab/tables/shard.h"
+#include "lab/tables/summary.h"
+#include "lab/tables/sweep.h"
+#include "lab/text/lab_error.h"
 #include "record/record_line.h"
-#include "support/files.h"
+#include "runtime/visible_text.h"
+#include "script/runner.h"
+#include "script/script.h"
 #include "support/grid_script.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
@@ -156,8 +156,7 @@ TEST(InputFuzz, ScriptReader) {
         const std::string text = mutator.input(seeds, done, 10, 300);
         std::istringstream in(text);
         std::vector<Action> actions;
-        std::string error;
-        if (!parseScript(in, actions, error)) {
+        if (const std::string error = parseScript(in, actions); !error.empty()) {
             ASSERT_EQ(error.rfind("line ", 0), 0u) << visible(text);
             ASSERT_EQ(visible(error), error) << "a message hides characters: " << visible(error);
             continue;
@@ -216,20 +215,19 @@ TEST(InputFuzz, OptionValues) {
     std::uint64_t done = 0;
     for (const Budget budget; budget.more(done); ++done) {
         const std::string text = mutator.input(seeds, done, 4, 30);
-        std::string error;
         unsigned jobs = 0;
-        std::uint32_t first = 0, last = 0;
+        SeedRange range;
         char separator = 0;
-        if (readJobs(text, jobs, error)) {
+        if (const std::string problem = readJobs(text, jobs); problem.empty()) {
             ASSERT_TRUE(jobs >= 1 && jobs <= kMaxJobs) << visible(text);
         } else {
-            ASSERT_EQ(error.rfind("--jobs: ", 0), 0u);
+            ASSERT_EQ(visible(problem), problem) << "a message hides characters";
         }
-        if (readSeeds(text, first, last, error)) {
-            ASSERT_LE(first, last);
-            ASSERT_LE(std::uint64_t(last) - first, kMaxSeeds - 1);
+        if (readSeeds(text, range).empty()) {
+            ASSERT_LE(range.first, range.last);
+            ASSERT_LE(range.count(), kMaxSeeds);
         }
-        if (readDecimalSeparator(text, separator, error)) {
+        if (readDecimalSeparator(text, separator).empty()) {
             ASSERT_TRUE(separator == '.' || separator == ',');
         }
         ASSERT_EQ(visible(visible(text)), visible(text));
@@ -246,7 +244,7 @@ TEST(InputFuzz, SweepGridsAndShards) {
     for (const Budget budget; budget.more(done); ++done) {
         Shard shard;
         const std::string shardText = mutator.input(shards, done, 5, 20);
-        if (parseShard(shardText, shard).empty()) {
+        if (readShard(shardText, shard).empty()) {
             ASSERT_TRUE(shard.index >= 1 && shard.index <= shard.count &&
                         shard.count <= kMostShards)
                 << visible(shardText);
@@ -263,8 +261,7 @@ TEST(InputFuzz, SweepGridsAndShards) {
         const std::string script =
             done % 3 == 0 ? mutator.mutate(test::kGridScript) : std::string(test::kGridScript);
         std::vector<SweepPoint> points;
-        std::string error;
-        if (!buildSweep(script, grid, '.', points, error)) {
+        if (const std::string error = buildSweep(script, grid, '.', points); !error.empty()) {
             ASSERT_FALSE(error.empty());
             ASSERT_EQ(visible(error), error) << "a message hides characters: " << visible(error);
             continue;

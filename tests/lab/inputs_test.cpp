@@ -9,12 +9,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "lab/arguments.h"
-#include "lab/chart_range.h"
-#include "lab/script.h"
+#include "lab/charts/chart_range.h"
+#include "lab/cli/option_values.h"
 #include "record/record_line.h"
-#include "support/files.h"
-#include "support/lab_process.h"
+#include "script/script.h"
+#include "support/process.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 std::string parseError(const std::string& text, std::vector<Action>* actions = nullptr) {
     std::istringstream in(text);
     std::vector<Action> parsed;
-    std::string error;
-    if (parseScript(in, parsed, error) && actions != nullptr) *actions = parsed;
+    const std::string error = parseScript(in, parsed);
+    if (error.empty() && actions != nullptr) *actions = parsed;
     return error;
 }
 
@@ -125,59 +125,66 @@ TEST(Options, ReadWholeAndRangeChecked) {
     const struct {
         const char* option;
         const char* text;
-        const char* error;  // empty: accepted
+        const char* problem;  // empty: accepted
     } cases[] = {
         {"jobs", "2", ""},
         {"jobs", "256", ""},
-        {"jobs", "2abc", "--jobs: '2abc' is not a whole number"},
-        {"jobs", "100000", "--jobs: 100000 is outside 1 to 256"},
-        {"jobs", "0", "--jobs: 0 is outside 1 to 256"},
-        {"jobs", "-1", "--jobs: '-1' is not a whole number"},
-        {"jobs", "99999999999999999999999", "--jobs: 99999999999999999999999 is too large"},
+        {"jobs", "2abc", "'2abc' is not a whole number"},
+        {"jobs", "100000", "100000 is outside 1 to 256"},
+        {"jobs", "0", "0 is outside 1 to 256"},
+        {"jobs", "-1", "'-1' is not a whole number"},
+        {"jobs", "99999999999999999999999", "99999999999999999999999 is too large"},
         {"seeds", "0-999999", ""},
         {"seeds", "4294967295-4294967295", ""},
         {"seeds", "0-4000000000",
-         "--seeds: 0-4000000000 holds 4000000001 seeds; one batch takes at most 1000000"},
+         "0-4000000000 holds 4000000001 seeds; one batch takes at most 1000000"},
         {"seeds", "0-4294967295",
-         "--seeds: 0-4294967295 holds 4294967296 seeds; one batch takes at most 1000000"},
-        {"seeds", "0-4294967296", "--seeds: 4294967296 is beyond the largest seed 4294967295"},
-        {"seeds", "5-3", "--seeds: the first seed 5 is above the last 3"},
-        {"seeds", "1-2x", "--seeds: '2x' is not a whole number"},
-        {"seeds", "7", "--seeds: '7' is not A-B"},
-        {"seeds", " 1-2", "--seeds: ' 1' is not a whole number"},
+         "0-4294967295 holds 4294967296 seeds; one batch takes at most 1000000"},
+        {"seeds", "0-4294967296", "4294967296 is beyond the largest seed 4294967295"},
+        {"seeds", "5-3", "the first seed 5 is above the last 3"},
+        {"seeds", "1-2x", "'2x' is not a whole number"},
+        {"seeds", "7", "'7' is not A-B"},
+        {"seeds", " 1-2", "' 1' is not a whole number"},
+        {"shard", "2/3", ""},
+        {"shard", "10000/10000", ""},
+        {"shard", "1/10001", "10001 shards, more than 10000"},
         {"separator", ".", ""},
         {"separator", ",", ""},
-        {"separator", ";", "--decimal-separator: ';' is neither . nor ,"},
-        {"separator", "5", "--decimal-separator: '5' is neither . nor ,"},
-        {"separator", "\t", "--decimal-separator: '\\t' is neither . nor ,"},
+        {"separator", ";", "';' is neither . nor ,"},
+        {"separator", "5", "'5' is neither . nor ,"},
+        {"separator", "\t", "'\\t' is neither . nor ,"},
     };
     for (const auto& c : cases) {
-        std::string error;
         unsigned jobs = 0;
-        std::uint32_t first = 0, last = 0;
+        SeedRange seeds;
+        Shard shard;
         char separator = 0;
         const std::string option = c.option;
-        const bool read = option == "jobs"    ? readJobs(c.text, jobs, error)
-                          : option == "seeds" ? readSeeds(c.text, first, last, error)
-                                              : readDecimalSeparator(c.text, separator, error);
-        EXPECT_EQ(read, *c.error == '\0') << c.option << " " << c.text;
-        EXPECT_EQ(error, c.error) << c.option << " " << c.text;
+        const std::string problem = option == "jobs"    ? readJobs(c.text, jobs)
+                                    : option == "seeds" ? readSeeds(c.text, seeds)
+                                    : option == "shard" ? readShard(c.text, shard)
+                                                        : readDecimalSeparator(c.text, separator);
+        EXPECT_EQ(problem, c.problem) << c.option << " " << c.text;
     }
+    // What is not K/N, or not 1 <= K <= N, is refused alike.
+    for (const char* bad : {"0/3", "4/3", "3", "1/0", "a/b", "1/3x", "-1/3", "/3", "1/", ""}) {
+        Shard shard;
+        EXPECT_EQ(readShard(bad, shard), "'" + std::string(bad) + "' is not K/N with 1 <= K <= N");
+    }
+    // A value is set only when its text is right.
+    SeedRange seeds{3, 4};
+    EXPECT_NE(readSeeds("9-8", seeds), "");
+    EXPECT_EQ(seeds.first, 3u);
+    EXPECT_EQ(readSeeds("8-9", seeds), "");
+    EXPECT_EQ(seeds.count(), 2u);
 }
 
 #ifdef GASORT_LAB
 using test::lab;
 
-class LabCommand : public testing::Test {
+class LabCommand : public test::InScratch {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        fs::current_path(scratch.path);
-        std::ofstream("empty.script") << "dump\n";
-    }
-    void TearDown() override { fs::current_path(previous); }
-    fs::path previous;
-    test::ScratchDir scratch;
+    void SetUp() override { std::ofstream("empty.script") << "dump\n"; }
 };
 
 TEST_F(LabCommand, BadOptionValuesEndWithCode2AndTheReason) {
@@ -191,6 +198,8 @@ TEST_F(LabCommand, BadOptionValuesEndWithCode2AndTheReason) {
         {"batch empty.script --seeds 0-4294967295", "holds 4294967296 seeds"},
         {"run empty.script --decimal-separator \\;", "';' is neither . nor ,"},
         {"run empty.script --decimal-separator 7", "'7' is neither . nor ,"},
+        {"batch empty.script --seeds 0-1 --shard 3/2",
+         "--shard: '3/2' is not K/N with 1 <= K <= N"},
     };
     for (const auto& c : cases) {
         std::string errors;
@@ -201,7 +210,6 @@ TEST_F(LabCommand, BadOptionValuesEndWithCode2AndTheReason) {
 }
 
 TEST_F(LabCommand, ChartRefusesHugeValuesInsteadOfHanging) {
-    GASORT_NEEDS_CHARTS();
     std::ofstream("h.csv") << "1;0;1.7e308;0;1;1;1;0\r\n";
     std::string errors;
     EXPECT_EQ(lab("chart h.csv -o h.png", &errors), 2);
@@ -212,7 +220,6 @@ TEST_F(LabCommand, ChartRefusesHugeValuesInsteadOfHanging) {
 }
 
 TEST_F(LabCommand, ChartOfACutRecordWarnsAndDrawsTheIntactLines) {
-    GASORT_NEEDS_CHARTS();
     const std::string record = test::readFile(fs::path(GASORT_EXAMPLES) / "roulette.expected-csv");
     std::ofstream("cut.csv", std::ios::binary) << record << "3;12.5;4;0.8;20;2;1;5";
     std::string errors;
@@ -224,7 +231,6 @@ TEST_F(LabCommand, ChartOfACutRecordWarnsAndDrawsTheIntactLines) {
 }
 
 TEST_F(LabCommand, ChartNeverOverwritesItsRecordNorLeavesAPartialPicture) {
-    GASORT_NEEDS_CHARTS();
     const fs::path example = fs::path(GASORT_EXAMPLES) / "roulette.expected-csv";
     const std::string record = test::readFile(example);
     std::ofstream("run.svg", std::ios::binary) << record;
@@ -237,6 +243,7 @@ TEST_F(LabCommand, ChartNeverOverwritesItsRecordNorLeavesAPartialPicture) {
     // A full disk while the picture is written: the old picture stays as it was, and no
     // temporary file is left beside it.
     for (const std::string output : {"old.svg", "old.png"}) {
+        if (output == "old.png" && !test::kPngCharts) continue;
         std::ofstream(output) << "old picture";
         EXPECT_EQ(lab("chart " + example.string() + " -o " + output, &errors,
                       "trap \"\" XFSZ; ulimit -f 1; "),

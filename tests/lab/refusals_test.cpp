@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/files.h"
 #include "support/grid_script.h"
-#include "support/lab_process.h"
+#include "support/process.h"
+#include "support/scratch.h"
 
 #ifdef GASORT_LAB
 namespace gasort {
@@ -17,20 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 using test::lab;
 
-class Refusals : public testing::Test {
+class Refusals : public test::InScratch {
 protected:
     void SetUp() override {
-        previous = fs::current_path();
-        fs::current_path(scratch.path);
         std::ofstream("grid.script") << test::kGridScript;
         std::ofstream("plain.script") << "record run\ntype SpinEdit1 40\nclick \"New\"\n"
                                          "type SpinEdit6 30\nclick \"do_Roulette\"\nrecord run\n";
         std::ofstream("rec.csv") << "13;90,5;64,2;0,15;2;1;13;40;0\r\n";
-        ASSERT_EQ(lab("batch plain.script --seeds 1-4", nullptr, "", "table.csv"), 0);
+        // A batch's table as the lab writes it, for the commands that read one.
+        std::ofstream("table.csv") << "seed,cycles,first_cycle_best_0,final_best,final_count,"
+                                      "errors,first_error\n1,30,,4,40,0,\n2,30,21,0,40,0,\n";
     }
-    void TearDown() override { fs::current_path(previous); }
-    fs::path previous;
-    test::ScratchDir scratch;
 };
 
 struct Case {
@@ -54,7 +51,7 @@ TEST_F(Refusals, OptionsACommandDoesNotTake) {
         {"run plain.script -o foo.svg", "-o"},
         {"summary table.csv --shard 1/2", "--shard"},
         {"batch plain.script --seeds 1-2 --shard 1/2 --shard 2/2", "--shard"},
-        {"batch plain.script --seeds 1-2 --shard \"\"", "--shard needs K/N"},
+        {"batch plain.script --seeds 1-2 --shard \"\"", "--shard: '' is not K/N"},
         {"batch plain.script --seeds 1-2 --jobs \"\"", "--jobs: '' is not a whole number"},
         {"batch plain.script --seeds \"\"", "--seeds: '' is not A-B"},
         {"merge", "TABLE is required"},
@@ -114,7 +111,6 @@ TEST_F(Refusals, WriteErrorsOnStdoutAreReported) {
 }
 
 TEST_F(Refusals, ChartsTakeTheirInputsAndOptionsAsTheOtherCommands) {
-    GASORT_NEEDS_CHARTS();
     expectRefused({
         {"chart rec.csv -o \"\"", "-o needs a file name"},
         {"chart rec.csv --bogus", "--bogus"},
@@ -126,7 +122,6 @@ TEST_F(Refusals, ChartsTakeTheirInputsAndOptionsAsTheOtherCommands) {
 }
 
 TEST_F(Refusals, ChartsGoOnlyToRegularFilesOrNewNames) {
-    GASORT_NEEDS_CHARTS();
     fs::create_symlink("/dev/null", "device.svg");
     fs::create_symlink("nowhere/x.svg", "dangling.svg");
     fs::create_directory("folder.svg");
@@ -145,7 +140,6 @@ TEST_F(Refusals, ChartsGoOnlyToRegularFilesOrNewNames) {
 }
 
 TEST_F(Refusals, ChartsReadPipes) {
-    GASORT_NEEDS_CHARTS();
     std::string errors;
     EXPECT_EQ(lab("chart /dev/stdin -o piped.svg <rec.csv", &errors), 0) << errors;
     EXPECT_GT(fs::file_size("piped.svg"), 1000u);
@@ -208,9 +202,11 @@ TEST_F(Refusals, MergeOfShardsThatDoNotMakeOneRun) {
     EXPECT_EQ(lab("merge b3.csv b1.csv b2.csv"), 0);
 }
 
-#ifndef GASORT_LAB_CHARTS
-TEST_F(Refusals, ChartSaysItIsNotPartOfABuildWithoutQt) {
-    expectRefused({{"chart rec.csv -o r.svg", "charts are not part of this build of gasort-lab"}});
+#ifndef GASORT_LAB_PNG
+TEST_F(Refusals, PngChartsSayTheyNeedABuildWithQt) {
+    expectRefused({{"chart rec.csv -o r.png", "writes charts as .svg only"}});
+    EXPECT_FALSE(fs::exists("r.png"));
+    EXPECT_EQ(lab("chart rec.csv -o r.svg"), 0);
 }
 #endif
 

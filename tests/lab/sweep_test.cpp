@@ -1,5 +1,5 @@
 // Sweeps over a grid of placeholder values, their shards, merge and summary.
-#include "lab/sweep.h"
+#include "lab/tables/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "lab/batch.h"
-#include "lab/summary.h"
-#include "lab/sweep_table.h"
-#include "support/files.h"
+#include "lab/tables/batch.h"
+#include "lab/tables/summary.h"
+#include "lab/tables/sweep_table.h"
 #include "support/grid_script.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
@@ -28,21 +28,13 @@ Vary vary(const std::string& text) {
     return v;
 }
 
-class InScratch : public testing::Test {
+class Sweeping : public test::InScratch {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        fs::current_path(scratch.path);
-    }
-    void TearDown() override { fs::current_path(previous); }
     std::vector<SweepPoint> build(const std::vector<Vary>& varies) {
         std::vector<SweepPoint> points;
-        std::string error;
-        EXPECT_TRUE(buildSweep(kScript, varies, '.', points, error)) << error;
+        EXPECT_EQ(buildSweep(kScript, varies, '.', points), "");
         return points;
     }
-    fs::path previous;
-    test::ScratchDir scratch;
 };
 
 TEST(Vary, ListsAndRangesInAscendingOrder) {
@@ -79,12 +71,8 @@ TEST(Vary, RefusesWhatIsNotAGrid) {
 }
 
 TEST(Shard, SplitsTheJobsWithoutOverlap) {
-    Shard shard;
-    EXPECT_EQ(parseShard("2/3", shard), "");
+    const Shard shard{2, 3};
     EXPECT_TRUE(shard.takes(1) && shard.takes(4) && !shard.takes(0) && !shard.takes(2));
-    for (const char* bad : {"0/3", "4/3", "3", "1/0", "a/b", "1/3x", "-1/3", "/3", "1/"}) {
-        EXPECT_NE(parseShard(bad, shard), "") << bad;
-    }
 }
 
 TEST(Sweep, RefusesBadGridsBeforeAnythingRuns) {
@@ -114,16 +102,12 @@ TEST(Sweep, RefusesBadGridsBeforeAnythingRuns) {
         std::vector<Vary> varies;
         for (const std::string& text : c.varies) varies.push_back(vary(text));
         std::vector<SweepPoint> points;
-        std::string error;
-        EXPECT_FALSE(buildSweep(kScript, varies, '.', points, error));
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(buildSweep(kScript, varies, '.', points), c.error);
     }
     std::vector<SweepPoint> points;
-    std::string error;
-    EXPECT_FALSE(buildSweep("type SpinEdit1 ${size\n", {}, '.', points, error));
-    EXPECT_EQ(error, "line 1: a placeholder is not ${NAME} with letters, digits and _");
-    EXPECT_FALSE(buildSweep("type SpinEdit1 ${size}\n", {vary("size=121")}, '.', points, error));
-    EXPECT_EQ(error,
+    EXPECT_EQ(buildSweep("type SpinEdit1 ${size\n", {}, '.', points),
+              "line 1: a placeholder is not ${NAME} with letters, digits and _");
+    EXPECT_EQ(buildSweep("type SpinEdit1 ${size}\n", {vary("size=121")}, '.', points),
               "at size=121: line 1: SpinEdit1 cannot take 121 (a whole number from 0 to 120)");
     // A grid whose size overflows a 64-bit count is refused, not wrapped around to 0.
     std::string names, script = "type SpinEdit1 ";
@@ -132,19 +116,18 @@ TEST(Sweep, RefusesBadGridsBeforeAnythingRuns) {
         script += "${" + std::string(1, name) + "}";
         huge.push_back(vary(std::string(1, name) + "=1:16:1"));
     }
-    EXPECT_FALSE(buildSweep(script + "\n", huge, '.', points, error));
+    std::string error = buildSweep(script + "\n", huge, '.', points);
     EXPECT_EQ(error.substr(0, 24), "the grid of 16 x 16 x 16") << error;
     EXPECT_NE(error.find("has more than 10000 points"), std::string::npos) << error;
     // Lines end at a lone CR for the sweep's check as for the script reader.
-    EXPECT_FALSE(buildSweep("type FloatSpinEdit1 ${f}\rtype SpinEdit1 5\r", {vary("f=99")}, '.',
-                            points, error));
+    error = buildSweep("type FloatSpinEdit1 ${f}\rtype SpinEdit1 5\r", {vary("f=99")}, '.', points);
     EXPECT_EQ(error.rfind("at f=99: line 1: FloatSpinEdit1 cannot take 99", 0), 0u) << error;
     // Values are given with a point and typed with the run's decimal separator.
-    EXPECT_TRUE(buildSweep("type FloatSpinEdit1 ${f}\n", {vary("f=1.5")}, ',', points, error));
+    EXPECT_EQ(buildSweep("type FloatSpinEdit1 ${f}\n", {vary("f=1.5")}, ',', points), "");
     EXPECT_EQ(points[0].actions[0].text, "1,5");
 }
 
-TEST_F(InScratch, TheFirstPointReproducesTheBatchOfItsSettings) {
+TEST_F(Sweeping, TheFirstPointReproducesTheBatchOfItsSettings) {
     const auto varies = std::vector<Vary>{vary("force=1.15,1.3"), vary("intensity=40,80")};
     const auto points = build(varies);
     ASSERT_EQ(points.size(), 4u);
@@ -158,8 +141,7 @@ TEST_F(InScratch, TheFirstPointReproducesTheBatchOfItsSettings) {
     fixed.replace(fixed.find("${intensity}"), 12, "40");
     std::istringstream in(fixed);
     std::vector<Action> actions;
-    std::string error;
-    ASSERT_TRUE(parseScript(in, actions, error)) << error;
+    ASSERT_EQ(parseScript(in, actions), "");
     const auto batch = runBatch(actions, 3, 10, 1, '.');
     ASSERT_EQ(batch.size(), 8u);
     for (std::size_t i = 0; i < batch.size(); ++i) {

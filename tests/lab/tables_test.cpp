@@ -5,15 +5,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "lab/csv_fields.h"
-#include "lab/lab_error.h"
-#include "lab/merge.h"
-#include "lab/shard.h"
-#include "lab/summary.h"
-#include "lab/sweep.h"
-#include "lab/sweep_table.h"
-#include "support/files.h"
+#include "lab/tables/csv_fields.h"
+#include "lab/tables/merge.h"
+#include "lab/tables/shard.h"
+#include "lab/tables/summary.h"
+#include "lab/tables/sweep.h"
+#include "lab/tables/sweep_table.h"
+#include "lab/text/lab_error.h"
 #include "support/grid_script.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {
@@ -157,7 +157,7 @@ TEST(CsvFields, QuoteOnlyWhatNeedsIt) {
 }
 
 // Merges tables written to files, as the command does.
-class Merging : public testing::Test {
+class Merging : public test::InScratch {
 protected:
     std::string merge(const std::vector<std::string>& tables, std::string* error = nullptr) {
         std::vector<std::string> files;
@@ -191,16 +191,10 @@ protected:
             ASSERT_EQ(parseVary(text, vary), "");
             varies.push_back(vary);
         }
-        std::string error;
-        ASSERT_TRUE(buildSweep(test::kGridScript, varies, '.', points, error)) << error;
-        previous = fs::current_path();
-        fs::current_path(scratch.path);
+        ASSERT_EQ(buildSweep(test::kGridScript, varies, '.', points), "");
         whole = sweepTable(varies, runSweep(points, 1, 5, 1, '.', {}, nullptr));
     }
-    void TearDown() override { fs::current_path(previous); }
 
-    test::ScratchDir scratch;
-    fs::path previous;
     std::vector<Vary> varies;
     std::vector<SweepPoint> points;
     std::string whole;

@@ -9,8 +9,8 @@
 
 #include "runtime/errors.h"
 #include "support/file_size_limit.h"
-#include "support/files.h"
 #include "support/platform.h"
+#include "support/scratch.h"
 
 namespace gasort {
 namespace {

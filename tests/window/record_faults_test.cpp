@@ -9,8 +9,8 @@
 
 #include "record/record_file.h"
 #include "runtime/errors.h"
-#include "support/files.h"
 #include "support/form_fixture.h"
+#include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 
 namespace gasort {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/files.h"
+#include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 #include "window/ga_unit1.h"
 

@@ -9,9 +9,9 @@
 #include "record/record_line.h"
 #include "runtime/errors.h"
 #include "support/file_size_limit.h"
-#include "support/files.h"
 #include "support/form_fixture.h"
 #include "support/platform.h"
+#include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 
 namespace gasort {

@@ -1,0 +1,32 @@
+#include "lab/files/standard_output.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "lab/text/lab_error.h"
+
+namespace gasort {
+
+namespace {
+
+[[noreturn]] void failed(int error) {
+    throw LabError(std::string("cannot write the standard output: ") +
+                   (error != 0 ? std::strerror(error) : "the stream refused the text"));
+}
+
+}  // namespace
+
+void writeOut(const std::string& text) {
+    errno = 0;
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!std::cout) failed(errno);
+}
+
+void finishOut() {
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) failed(errno);
+}
+
+}  // namespace gasort
