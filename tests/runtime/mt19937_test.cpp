@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -32,9 +36,24 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+#ifdef __EMSCRIPTEN__
+// Under node the program sees emscripten's own environment, not the shell's: the count is read
+// from node's. Negative when the variable is not set.
+// clang-format off
+EM_JS(double, nodeSpan, (), {
+    const text = typeof process !== 'undefined' ? process.env.GASORT_MT19937_OUTPUTS : undefined;
+    return text === undefined ? -1 : Number(text);
+});
+// clang-format on
+#endif
+
 // How many outputs the long comparison draws per seed: GASORT_MT19937_OUTPUTS, or ten million
 // (about 16,000 renewals) in the regular suite.
 std::uint64_t longSpan() {
+#ifdef __EMSCRIPTEN__
+    const double span = nodeSpan();
+    if (span >= 0) return static_cast<std::uint64_t>(span);
+#endif
     const char* text = std::getenv("GASORT_MT19937_OUTPUTS");
     return text != nullptr ? std::strtoull(text, nullptr, 10) : 10'000'000;
 }
