@@ -16,7 +16,8 @@ std::int64_t ThresholdIndex::lowestOf(std::size_t key) {
     constexpr std::size_t kExact = std::size_t{1} << kKeyBits;
     if (key < kExact) return static_cast<std::int64_t>(key);
     const std::size_t shift = (key >> (kKeyBits - 1)) - 1;
-    const std::size_t top = (kExact >> 1) + (key & ((kExact >> 1) - 1));
+    // In 64 bits whatever the width of size_t: a shift reaches 55 (32-bit on WebAssembly).
+    const std::uint64_t top = (kExact >> 1) + (key & ((kExact >> 1) - 1));
     return static_cast<std::int64_t>(top << shift);
 }
 
