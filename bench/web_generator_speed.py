@@ -30,7 +30,7 @@ def browser_rounds(folder, rounds):
 
 
 def native(bench):
-    out = subprocess.run([bench, "--benchmark_filter=^BM_GeneratorVsStd$",
+    out = subprocess.run([bench, "--benchmark_filter=^BM_GeneratorVsStd/",
                           "--benchmark_format=json"], capture_output=True, text=True,
                          check=True).stdout
     rows = [b for b in json.loads(out)["benchmarks"] if b.get("aggregate_name") == "median"]
