@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 configure_preset = cmake --preset $(1) -B $(2) -DGASORT_WERROR=$(WERROR) >/dev/null
 
 .PHONY: deps configure build run test test-sanitize test-arm64 test-wasm wasm-configure bench clean format-check package rank-tables \
-  package-check install-check web web-run test-web bench-web bench-replay docs
+  package-check install-check web web-run test-web bench-web bench-replay bench-deap docs
 
 deps:
 	@scripts/install-deps.sh
@@ -71,6 +71,14 @@ bench: deps
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
 	build-release/bench/gasort_bench
 
+# The roulette run written with DEAP (the Python framework for evolutionary algorithms), like
+# for like, beside gasort's headless run: CPU time per cycle (bench/deap_roulette.py).
+bench-deap:
+	@scripts/install-deps.sh --deap
+	@$(call configure_preset,release,build-release)
+	@cmake --build build-release -j $(JOBS) --target gasort_bench
+	/usr/bin/python3 bench/deap_roulette.py build-release/bench/gasort_bench
+
 # Regenerates the rank draw's tables from the x87 arithmetic (x86-64 only).
 rank-tables: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target generate_rank_tables
@@ -97,7 +105,8 @@ web-run: web
 # first paint and the bytes a first visit transfers, in the browser's window (where the window
 # is scaled and the strip drawn at a fractional ratio) and at the window's designed size; then
 # the first visit over a slow network. BESIDE=DIR loads another build of the site alternately
-# with this one throughout.
+# with this one throughout. Last, the program's generator beside the standard library's, both
+# in WebAssembly in the browser (bench/web_generator).
 bench-web: web
 	@$(call configure_preset,release,build-release)
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
@@ -106,6 +115,9 @@ bench-web: web
 	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench \
 	  $(if $(BESIDE),--beside $(BESIDE)) --viewport 800x438
 	/usr/bin/python3 bench/web_load.py $(WEB_BUILD)/site $(BESIDE)
+	@$(WASM_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target generator_speed
+	/usr/bin/python3 bench/web_generator_speed.py $(WEB_BUILD)/bench/web_generator \
+	  build-release/bench/gasort_bench
 
 # A shared session's link replayed in the page beside gasort-lab run of the same script, and
 # the record's chart redrawn in the page after a 99-cycle run, in one run.

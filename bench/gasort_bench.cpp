@@ -11,10 +11,13 @@
 #include <random>
 #include <vector>
 
+#include "bench_support.h"
 #include "evolution/ranked_generation.h"
 #include "evolution/roulette.h"
+#include "evolution/threshold_index.h"
 #include "population/ordering.h"
 #include "population/store.h"
+#include "runtime/mt19937.h"
 #include "window/ga_unit1.h"
 #include "x87/x87_reference.h"
 
@@ -41,24 +44,12 @@
 namespace gasort {
 namespace {
 
-// Paired cases run 5 repetitions and report their median, minimum and maximum.
-void withSpread(benchmark::internal::Benchmark* b) {
-    b->Repetitions(5)->ReportAggregatesOnly(true);
-    b->ComputeStatistics(
-        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-    b->ComputeStatistics(
-        "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench::threadSeconds;
+using bench::withSpread;
 
 // A fresh form with a population made by "New".
-struct Session {
-    explicit Session(std::int32_t count) {
+struct FreshForm {
+    explicit FreshForm(std::int32_t count) {
         form.SpinEdit1.setValue(count);
         form.Button1Click();
     }
@@ -80,7 +71,7 @@ void BM_EVAL_E(benchmark::State& state) {
 BENCHMARK(BM_EVAL_E);
 
 void BM_ZOBRAZ_VSE(benchmark::State& state) {
-    Session s(120);
+    FreshForm s(120);
     s.form.CheckBox3.setChecked(true);  // 24 columns plus the elite
     for (auto _ : state) s.form.ZOBRAZ_VSE();
 }
@@ -89,7 +80,7 @@ BENCHMARK(BM_ZOBRAZ_VSE);
 void crossoverGeneration(benchmark::State& state, std::int32_t count, std::int32_t repeat) {
     // The population of "New" with 20, repeated up to `count` individuals, restored before
     // every call.
-    Session s(20);
+    FreshForm s(20);
     std::vector<T_SET> population;
     for (int i = 1; i <= count; ++i) population.push_back(*s.form.store.A[1 + i % 20]);
     s.form.SpinEdit2.setValue(repeat);
@@ -173,7 +164,7 @@ const RunCase kTournamentLargest{[](TForm1& form) {
 // Runs the handler headless from the same state in every iteration; the restart is timed too
 // (about a microsecond).
 void headlessRun(benchmark::State& state, const RunCase& run) {
-    Session s(120);
+    FreshForm s(120);
     run.prepare(s.form);
     const Restart restart(s.form);
     std::uint64_t outputs = 0;
@@ -194,15 +185,14 @@ BENCHMARK(BM_TournamentRun)->Unit(benchmark::kMicrosecond);
 void BM_TournamentRunLargest(benchmark::State& state) { headlessRun(state, kTournamentLargest); }
 BENCHMARK(BM_TournamentRunLargest)->Unit(benchmark::kMillisecond);
 
-// Floor of the roulette run: the raw generator outputs it consumes and one extended-precision
-// logarithm per rank draw, nothing else.
+// What the roulette run consumes: generator outputs, and the rank draws among them.
 struct Work {
     std::uint64_t outputs;
     std::uint64_t rankDraws;
 };
 
 Work workOf(const RunCase& run) {
-    Session s(120);
+    FreshForm s(120);
     run.prepare(s.form);
     const auto outputs = s.form.random.outputs();
     const auto draws = s.form.random.longDraws();
@@ -210,10 +200,37 @@ Work workOf(const RunCase& run) {
     return {s.form.random.outputs() - outputs, s.form.random.longDraws() - draws};
 }
 
-// The logarithm is the x87 one the rank draw took before it read its tables: the floor stays
-// the same measure across that change.
+// The floor of the run: the work it cannot avoid. Its outputs from the fastest generator that
+// gives the same sequence (the program's own) and, per rank draw, the place of a draw value
+// looked up in the tables as the run looks it up (the run's force, 1.1, on its 120
+// individuals), nothing else.
 struct Floor {
-    explicit Floor(Work work) : work(work) {}
+    explicit Floor(Work work)
+        : work(work),
+          index(thresholdIndex(110)),
+          bound(RankDraw(1.1, 120).bound()),
+          values(work.rankDraws) {
+        Generator random;
+        for (std::int64_t& Y : values) Y = random.Random(bound) + 1;
+    }
+    void run() {
+        for (std::uint64_t i = 0; i < work.outputs; ++i) benchmark::DoNotOptimize(engine());
+        for (std::int64_t Y : values) {
+            benchmark::DoNotOptimize(120 - static_cast<std::int32_t>(index.countAtOrBelow(Y)));
+        }
+    }
+    Work work;
+    Mt19937 engine{0};
+    const ThresholdIndex& index;
+    std::int64_t bound;
+    std::vector<std::int64_t> values;
+};
+
+// The floor as it was first defined, kept for comparison with earlier figures: the outputs
+// from the standard library's engine and one x87 logarithm per rank draw, the arithmetic the
+// draw took before it read tables.
+struct X87Floor {
+    explicit X87Floor(Work work) : work(work) {}
     void run() {
         for (std::uint64_t i = 0; i < work.outputs; ++i) benchmark::DoNotOptimize(engine());
         logarithms.take(work.rankDraws);
@@ -223,19 +240,25 @@ struct Floor {
     x87::Logarithms logarithms;
 };
 
-// The floor and the headless run, alternating within every iteration: the ratio of the two
-// is measured side by side.
+// The floor, the x87 floor and the headless run, alternating within every iteration: their
+// ratios are measured side by side.
 void BM_RouletteRunVsFloor(benchmark::State& state) {
-    Floor floor(workOf(kRoulette));
-    Session s(120);
+    const Work work = workOf(kRoulette);
+    Floor floor(work);
+    X87Floor x87Floor(work);
+    FreshForm s(120);
     kRoulette.prepare(s.form);
     const Restart restart(s.form);
     double floorSeconds = 0;
+    double x87FloorSeconds = 0;
     double runSeconds = 0;
     for (auto _ : state) {
         double start = threadSeconds();
         floor.run();
         floorSeconds += threadSeconds() - start;
+        start = threadSeconds();
+        x87Floor.run();
+        x87FloorSeconds += threadSeconds() - start;
         restart.apply(s.form);
         start = threadSeconds();
         s.form.Button8Click();
@@ -243,10 +266,12 @@ void BM_RouletteRunVsFloor(benchmark::State& state) {
     }
     const auto perIteration = benchmark::Counter::kAvgIterations;
     state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3, perIteration);
+    state.counters["x87_floor_ms"] = benchmark::Counter(x87FloorSeconds * 1e3, perIteration);
     state.counters["run_ms"] = benchmark::Counter(runSeconds * 1e3, perIteration);
     state.counters["run/floor"] = runSeconds / floorSeconds;
-    state.counters["outputs"] = static_cast<double>(floor.work.outputs);
-    state.counters["logs"] = static_cast<double>(floor.work.rankDraws);
+    state.counters["run/x87_floor"] = runSeconds / x87FloorSeconds;
+    state.counters["outputs"] = static_cast<double>(work.outputs);
+    state.counters["rank_draws"] = static_cast<double>(work.rankDraws);
 }
 BENCHMARK(BM_RouletteRunVsFloor)->Unit(benchmark::kMillisecond)->Apply(withSpread);
 
@@ -312,7 +337,7 @@ struct WindowSession {
 // brought up to date and the paint) is measured with it. CPU time of the thread.
 void windowVsHeadless(benchmark::State& state, const RunCase& run,
                       QAbstractButton* (*button)(Ui::Form1&)) {
-    Session headless(120);
+    FreshForm headless(120);
     run.prepare(headless.form);
     const Restart restart(headless.form);
     WindowSession shown;

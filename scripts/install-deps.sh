@@ -4,7 +4,8 @@
 # GASORT_APT_LOCK_WAIT seconds (600) for another apt-get or dpkg to release the package lock.
 # With --packaging it adds the tools that build and check the Debian package, with --arm64 the
 # cross compiler and emulator, with --wasm the WebAssembly compiler, node and what builds the
-# browser version in the same folder, with --web those and what tests it in headless Chromium.
+# browser version in the same folder, with --web those and what tests it in headless Chromium,
+# with --deap the Python framework that make bench-deap runs beside gasort.
 set -euo pipefail
 
 packages=(
@@ -25,6 +26,7 @@ for option in "$@"; do
       librsvg2-bin chromium chromium-driver python3-selenium python3-pytest)
       # The browser tests install axe-core with npm; a node that brings its own npm needs none.
       command -v npm >/dev/null || packages+=(npm) ;;
+    --deap) packages+=(python3 python3-deap python3-numpy) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "evolution/rank_table_format.h"
@@ -17,20 +18,29 @@ bool forceInRange(double Q) {
     return !(Q < kLeastForce || Q > 10.0);
 }
 
-RankDraw::RankDraw(double Q, std::int32_t POCET) : POCET_(POCET) {
+RankDraw::RankDraw(double Q, std::int32_t POCET) : POCET_(POCET), n_(0), remainder_(1) {
     assert(POCET >= 0 && POCET < rank_table_format::kCounts);
     const std::optional<int> force = forceHundredths(Q);
     if (!force) throw std::logic_error("the force is not one of 1.01, 1.02, ..., 10.00");
     const ForceTable& table = rankTable(*force);
     if (static_cast<std::size_t>(POCET) >= table.bounds.size()) throw InvalidOperationError();
     thresholds_ = table.thresholds;
+    index_ = &thresholdIndex(*force);
     n_ = table.bounds[static_cast<std::size_t>(POCET)];
+    if (n_ > 0) remainder_ = ExactRemainder(n_);
     singlePlace_ = placeOf(1) == placeOf(n_);
 }
 
 std::int32_t RankDraw::placeOf(std::int64_t Y) const {
-    // The number of thresholds at or below Y, by halving without branches: the draws are
-    // random, so a branch on each comparison would be mispredicted half the time.
+    // Every draw value lies in 1 .. n, where the index answers at once.
+    if (Y >= 1 && Y < std::numeric_limits<std::int64_t>::max()) {
+        return POCET_ - static_cast<std::int32_t>(index_->countAtOrBelow(Y));
+    }
+    return search(Y);
+}
+
+std::int32_t RankDraw::search(std::int64_t Y) const {
+    // The number of thresholds at or below Y, by halving without branches.
     const std::int64_t* first = thresholds_.data();
     std::size_t count = thresholds_.size();
     while (count > 1) {

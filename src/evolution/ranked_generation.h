@@ -6,7 +6,9 @@
 #include <span>
 
 #include "evolution/rank_table_format.h"
+#include "evolution/threshold_index.h"
 #include "population/store.h"
+#include "runtime/exact_remainder.h"
 #include "runtime/random.h"
 
 namespace gasort {
@@ -30,16 +32,23 @@ public:
     // The place that the draw value Y (1..n) maps to.
     std::int32_t placeOf(std::int64_t Y) const;
 
-    // One draw from the generator (two outputs).
-    std::int32_t draw(Generator& random) const { return placeOf(random.Random(n_) + 1); }
+    // One draw from the generator (two outputs): the place of Random(n) + 1.
+    std::int32_t draw(Generator& random) const {
+        const std::int64_t value = random.longValue();
+        return placeOf((n_ > 0 ? remainder_.of(value) : 0) + 1);
+    }
 
     // True when every draw names the same place, so no second parent can be found.
     bool singlePlace() const { return singlePlace_; }
 
 private:
+    std::int32_t search(std::int64_t Y) const;
+
     std::span<const std::int64_t> thresholds_;  // of the force, see ForceTable
+    const ThresholdIndex* index_;               // the same thresholds, for Y >= 1
     std::int32_t POCET_;
     std::int64_t n_;
+    ExactRemainder remainder_;  // Random(n_) from its value
     bool singlePlace_;
 };
 

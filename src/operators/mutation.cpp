@@ -19,17 +19,16 @@ void mutateExchange(T_SET& individual, Generator& random) {
 
 void mutateRingReversal(T_SET& individual, Generator& random) {
     const std::int32_t K = random.Random(10);
-    // The genes read as a ring from K, written back to front: gene I takes the old gene at
-    // (K + 9 - I) mod 10, counted down without a division.
-    std::int32_t old[kGenes];
-    std::copy(individual.D, individual.D + kGenes, old);
-    std::int32_t from = K + kGenes - 1;
-    if (from >= kGenes) from -= kGenes;
-    for (int I = 0; I < kGenes; ++I) {
-        individual.D[I] = old[from];
-        from = from == 0 ? kGenes - 1 : from - 1;
-    }
-    EVAL_E(individual);
+    // Gene I takes the old gene at (K + 9 - I) mod 10. On the ring laid out twice those are
+    // ten consecutive entries read backwards, so no position wraps.
+    std::int32_t ring[2 * kGenes];
+    std::copy(individual.D, individual.D + kGenes, ring);
+    std::copy(individual.D, individual.D + kGenes, ring + kGenes);
+    const std::int32_t* from = ring + K + kGenes - 1;
+    std::int32_t genes[kGenes];
+#pragma GCC unroll 10
+    for (int I = 0; I < kGenes; ++I) genes[I] = from[-I];
+    setGenes(individual, genes);
     individual.C = colour::kMutated2;
 }
 

@@ -32,6 +32,19 @@ private:
 // The penalty of CO's genes: each ascending neighbour pair (I, I+1) costs 10 + I.
 void EVAL_E(T_SET& CO);
 
+// Writes ten genes into CO and their penalty into CO.E: the same record as writing the genes
+// and calling EVAL_E, but the penalty comes from the values in hand. Reading genes back right
+// after writing them one by one waits for the writes to reach the cache.
+inline void setGenes(T_SET& CO, const std::int32_t* genes) {
+    std::int32_t X = 0;
+#pragma GCC unroll 10
+    for (int I = 0; I < kGenes; ++I) {
+        CO.D[I] = genes[I];
+        if (I > 0 && genes[I] > genes[I - 1]) X += 9 + I;
+    }
+    CO.E = X;
+}
+
 // "Remove": the last individual's contents move into slot N and the population shortens by
 // one. An N beyond the population copies nothing, so the current last individual drops out.
 void ODSTRAN(Store& store, std::int32_t N);

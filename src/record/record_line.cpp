@@ -1,14 +1,27 @@
 #include "record/record_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "runtime/number_text.h"
 
 namespace gasort {
 
 std::string recordLineBest(std::int32_t best) { return integerText(best) + ";"; }
+
+namespace {
+
+// Integers straight into the line: a run writes over a hundred per line.
+void appendInteger(std::string& line, std::int64_t value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+}  // namespace
 
 std::string recordLineRest(const CycleStatistics& s, std::span<const std::int32_t> penalties,
                            std::int32_t K, char decimalSeparator) {
@@ -18,67 +31,81 @@ std::string recordLineRest(const CycleStatistics& s, std::span<const std::int32_
         line += floatText(value, decimalSeparator);
         line += ';';
     }
-    line += integerText(static_cast<std::int64_t>(penalties.size()));
+    appendInteger(line, static_cast<std::int64_t>(penalties.size()));
     line += ';';
-    line += integerText(K);
+    appendInteger(line, K);
     line += ';';
     for (std::int32_t E : penalties) {
-        line += integerText(E);
+        appendInteger(line, E);
         line += ';';
     }
     line += "0\r\n";
     return line;
 }
 
-// Reading back: the inverse of the writing above.
+// Reading back: the inverse of the writing above, field by field, without copying the fields.
 
 namespace {
 
-bool readInt(const std::string& text, std::int32_t& value) {
+bool readInt(std::string_view text, std::int32_t& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
 
-bool readReal(std::string text, double& value) {
-    for (char& c : text) {
-        if (c == ',') c = '.';
-    }
+bool readReal(std::string_view text, double& value) {
     if (text.empty()) return false;
+    // strtod wants its text ended by a NUL, and the separator as ".".
+    char small[64];
+    std::string large;
+    char* copy = small;
+    if (text.size() >= sizeof small) {
+        large.assign(text);
+        copy = large.data();
+    } else {
+        std::memcpy(small, text.data(), text.size());
+        small[text.size()] = '\0';
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (copy[i] == ',') copy[i] = '.';
+    }
     char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(value);
+    value = std::strtod(copy, &end);
+    return end == copy + text.size() && std::isfinite(value);
 }
 
 }  // namespace
 
 std::string readRecordLine(std::string_view line, CycleRecord& cycle) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1) {
-        fields.emplace_back(line.substr(start, end - start));
-    }
-    fields.emplace_back(line.substr(start));
+    const auto fields = static_cast<std::size_t>(1 + std::count(line.begin(), line.end(), ';'));
     // A record saved again by a spreadsheet often comes back with commas between the fields.
-    if (fields.size() == 1 && line.find(',') != std::string_view::npos) {
+    if (fields == 1 && line.find(',') != std::string_view::npos) {
         return "fields are separated by ';', not ','";
     }
-    if (fields.size() < 8) return "too few fields";
-    if (fields.back() != "0") return "the line does not end with the field 0";
-    if (!readInt(fields[0], cycle.best)) return "the best E is not a whole number";
-    if (!readReal(fields[1], cycle.variance) || !readReal(fields[2], cycle.mean)) {
+    if (fields < 8) return "too few fields";
+    if (line.substr(line.rfind(';') + 1) != "0") return "the line does not end with the field 0";
+    std::size_t start = 0;
+    // The next field; every field read here has a ';' after it.
+    const auto next = [&] {
+        const std::size_t end = line.find(';', start);
+        const std::string_view field = line.substr(start, end - start);
+        start = end + 1;
+        return field;
+    };
+    if (!readInt(next(), cycle.best)) return "the best E is not a whole number";
+    if (!readReal(next(), cycle.variance) || !readReal(next(), cycle.mean)) {
         return "the variance or the mean is not a number";
     }
     double sigma = 0;
-    if (!readReal(fields[3], sigma)) return "the relative sigma is not a number";
-    if (!readInt(fields[4], cycle.count) || !readInt(fields[5], cycle.bestCount)) {
+    if (!readReal(next(), sigma)) return "the relative sigma is not a number";
+    if (!readInt(next(), cycle.count) || !readInt(next(), cycle.bestCount)) {
         return "the count or the best count is not a whole number";
     }
-    if (cycle.count < 1 || fields.size() != 7 + static_cast<std::size_t>(cycle.count)) {
+    if (cycle.count < 1 || fields != 7 + static_cast<std::size_t>(cycle.count)) {
         return "the number of penalties differs from the count";
     }
-    for (std::size_t i = 6; i + 1 < fields.size(); ++i) {
+    for (std::size_t i = 6; i + 1 < fields; ++i) {
         std::int32_t E = 0;
-        if (!readInt(fields[i], E)) return "a penalty is not a whole number";
+        if (!readInt(next(), E)) return "a penalty is not a whole number";
     }
     return {};
 }
