@@ -17,6 +17,7 @@
 #include "lab/replay/runner.h"
 #include "lab/replay/script.h"
 #include "lab/tables/merge.h"
+#include "lab/tables/resume_table.h"
 #include "lab/tables/shard.h"
 #include "lab/tables/summary.h"
 #include "lab/tables/sweep.h"
@@ -330,6 +331,71 @@ TEST(InputFuzz, SummaryAndMergeOfTables) {
     std::cout << done << " tables, " << summarized << " summarized, " << merged << " merged\n";
     EXPECT_GT(summarized, 0u);
     EXPECT_GT(merged, 0u);
+}
+
+// The tables an interrupted batch (seeds 1 to 6) and an interrupted shard 2/3 of a sweep (two
+// forces, two intensities, seeds 1 to 3) leave, and what their runs are.
+TableShape batchShape() {
+    TableShape shape;
+    shape.command = "batch";
+    shape.rows = 6;
+    shape.point = [](std::uint64_t) { return std::vector<std::string>(); };
+    shape.seed = [](std::uint64_t k) { return static_cast<std::uint32_t>(k + 1); };
+    return shape;
+}
+
+TableShape sweepShape() {
+    TableShape shape;
+    shape.command = "sweep";
+    shape.names = {"force", "intensity"};
+    shape.mark = ShardMark{runId("grid"), 2, 3, 4, 12};
+    shape.rows = 4;
+    shape.point = [](std::uint64_t k) {
+        const std::uint64_t point = (1 + 3 * k) / 3;
+        return std::vector<std::string>{point / 2 ? "1.2" : "1.1", point % 2 ? "80" : "40"};
+    };
+    shape.seed = [](std::uint64_t k) { return static_cast<std::uint32_t>(1 + (1 + 3 * k) % 3); };
+    return shape;
+}
+
+TEST(InputFuzz, ResumeTables) {
+    const TableShape shapes[] = {batchShape(), sweepShape()};
+    const std::string seeds[] = {
+        std::string(kBatchColumns) +
+            "\n1,30,,4,40,0,\n2,30,21,0,40,0,\n3,12,5,0,40,1,\"Cannot open file a,b.csv\"\n",
+        shardMarkLine(*shapes[1].mark) + "\nforce,intensity," + kBatchColumns +
+            "\n1.1,40,2,30,,4,40,0,\n1.1,80,2,30,7,0,40,0,\n1.2,40,2,30,,1,40,0,\n"};
+    Mutator mutator(6);
+    std::uint64_t done = 0, resumed = 0;
+    for (const Budget budget; budget.more(done); ++done) {
+        // Cut, padded and edited tables, checked against their own run and another's.
+        const std::string text = mutator.input(seeds, done, 12, 300);
+        const TableShape& shape = shapes[(done / 2) % 2];
+        std::istringstream in(text);
+        try {
+            const Resumed read = readResumed(in, "t.csv", shape);
+            ASSERT_LE(read.rows, shape.rows);
+            // What is taken is what the run itself writes, row by row.
+            std::istringstream again(text);
+            std::uint64_t k = 0;
+            copyResumed(again, read.rows, [&](const std::string& line) {
+                TableRow row;
+                ASSERT_EQ(
+                    parseTableRow(line.substr(0, line.size() - 1), shape.names.size(), true, row),
+                    "");
+                ASSERT_EQ(tableRow(shape.point(k), row.run) + "\n", line);
+                ASSERT_EQ(row.run.seed, shape.seed(k));
+                ++k;
+            });
+            ASSERT_EQ(k, read.rows);
+            ++resumed;
+        } catch (const LabError& e) {
+            ASSERT_EQ(visible(e.what()), e.what()) << "a message hides characters";
+            ASSERT_EQ(std::string(e.what()).rfind("t.csv: ", 0), 0u) << e.what();
+        }
+    }
+    std::cout << done << " tables to resume, " << resumed << " taken\n";
+    EXPECT_GT(resumed, 0u);
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ void addRunOptions(CLI::App& command, RunOptions& options, bool seeded) {
                         "); merge joins the shards")
         ->check(checkedBy(readShard))
         ->type_name("K/N");
+    command
+        .add_option("--resume", options.resume,
+                    "the table of an interrupted run to finish: its rows are kept, the rest run")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? "the file name is empty" : ""; }, ""))
+        ->type_name("TABLE");
+    command.add_flag("--quiet", options.quiet, "no progress on stderr");
 }
 
 RunOptions withDefaults(RunOptions options) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,10 +44,18 @@ struct SweepRow {
 };
 
 // Runs every point for every seed of the shard's share, on `jobs` threads; the rows are in
-// the order of the grid, then of the seeds. `progress` (may be null) gets a line now and then.
+// the order of the grid, then of the seeds. (The command writes each row as it comes instead
+// of keeping them.)
 std::vector<SweepRow> runSweep(const std::vector<SweepPoint>& points, std::uint32_t firstSeed,
                                std::uint32_t lastSeed, unsigned jobs, char decimalSeparator,
-                               const Shard& shard, std::ostream* progress);
+                               const Shard& shard = {});
+// The run `job` of a sweep's whole table (the first point's seeds first): its point and seed.
+struct SweepJob {
+    const SweepPoint& point;
+    std::uint32_t seed;
+};
+SweepJob sweepJob(const std::vector<SweepPoint>& points, std::uint32_t firstSeed,
+                  std::uint32_t lastSeed, std::uint64_t job);
 
 // The CSV table: a header with the varied names, then a row per point and seed.
 std::string sweepTable(const std::vector<Vary>& varies, const std::vector<SweepRow>& rows);
