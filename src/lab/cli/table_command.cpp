@@ -19,6 +19,10 @@ namespace gasort {
 
 namespace {
 
+constexpr const char* kToFinish =
+    "to finish it, run the same command again with --resume and this table (saved under "
+    "another name)";
+
 TableShape shapeOf(const TableCommand& table, const Shard& shard) {
     TableShape shape;
     shape.command = table.command;
@@ -68,8 +72,7 @@ ProgressMode progressMode(const RunOptions& options) {
 [[noreturn]] void endAtOnce(const std::string& command, std::uint64_t rows, std::uint64_t runs) {
     const int signal = Interruption::first();
     std::cerr << "gasort-lab: " << command << ": stopped by a second signal: the table holds "
-              << rows << " of its " << runs
-              << " runs; the same command with --resume TABLE finishes it\n";
+              << rows << " of its " << runs << " runs; " << kToFinish << "\n";
     std::cerr.flush();
     std::_Exit(128 + signal);
 }
@@ -119,9 +122,7 @@ void reportInterruption(const std::string& command, const TableWritten& written)
     if (written.signal == 0) return;
     throw LabError(command + ": interrupted by " + Interruption::name(written.signal) +
                        ": the table holds " + std::to_string(written.rows) + " of its " +
-                       std::to_string(written.runs) +
-                       " runs; the same command with --resume TABLE, TABLE being this output "
-                       "saved, writes the whole table",
+                       std::to_string(written.runs) + " runs; " + kToFinish,
                    128 + written.signal);
 }
 
