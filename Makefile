@@ -1,18 +1,24 @@
 # make run   builds gasort and gasort-lab and starts gasort (installs missing Debian packages first)
-# make test  builds everything and runs every test headless
+# make test  builds the program, gasort-lab, their tests and the benchmarks, and runs every test
+#            headless (the browser, arm64 and sanitizer tests have targets of their own below)
+# Each build folder is a configure preset of CMakePresets.json; BUILD names another folder for
+# the default one (CI builds in build-ci with its own preset).
 BUILD ?= build
-BUILD_TYPE ?= RelWithDebInfo
+PRESET ?= $(if $(filter build-ci,$(BUILD)),ci,default)
 WERROR ?= OFF
 JOBS ?= $(shell nproc)
+# cmake --preset P -B FOLDER -D...: a preset's folder and settings, with warnings as errors when
+# asked.
+configure_preset = cmake --preset $(1) -B $(2) -DGASORT_WERROR=$(WERROR) >/dev/null
 
-.PHONY: deps configure build run test test-sanitize test-arm64 test-wasm bench clean format-check package rank-tables \
-  package-check install-check web web-run test-web bench-web
+.PHONY: deps configure build run test test-sanitize test-arm64 test-wasm wasm-configure bench clean format-check package rank-tables \
+  package-check install-check web web-run test-web bench-web docs
 
 deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGASORT_WERROR=$(WERROR) >/dev/null
+	@$(call configure_preset,$(PRESET),$(BUILD))
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -29,9 +35,7 @@ test: build
 FUZZ_ACTIONS ?= 20000
 INPUT_FUZZ ?= 20000
 test-sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGASORT_SANITIZE=ON \
-	  -DGASORT_APP=OFF -DGASORT_LAB_CHARTS=OFF -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) \
-	  >/dev/null
+	@$(call configure_preset,sanitize,build-sanitize)
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && GASORT_FUZZ_ACTIONS=$(FUZZ_ACTIONS) GASORT_INPUT_FUZZ=$(INPUT_FUZZ) \
 	  GASORT_X87_SAMPLES=20000 GASORT_X87_SPAN=20 ctest --output-on-failure -j $(JOBS)
@@ -40,69 +44,90 @@ test-sanitize: deps
 # through the lab exactly as on x86-64.
 test-arm64:
 	@scripts/install-deps.sh --arm64
-	@cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGASORT_APP=OFF -DGASORT_BENCH=OFF \
-	  -DGASORT_WERROR=$(WERROR) >/dev/null
+	@$(call configure_preset,arm64,build-arm64)
 	@cmake --build build-arm64 -j $(JOBS)
 	cd build-arm64 && ctest --output-on-failure -j $(JOBS)
 	scripts/replay-examples.sh qemu-aarch64-static -L /usr/aarch64-linux-gnu build-arm64/gasort-lab
 
 # gacore and the lab built for WebAssembly with emscripten and run under node: the core and lab
 # tests (those of system faults node cannot cause skip) and the examples replayed through the
-# lab's run.
+# lab's run. The page is built in the same folder (make web).
+WEB_BUILD ?= build-web
 WASM_ENV = NODE_PATH=/usr/share/nodejs
 NODE = node --no-experimental-fetch
+wasm-configure:
+	@$(WASM_ENV) $(call configure_preset,wasm,$(WEB_BUILD))
+
 test-wasm:
 	@scripts/install-deps.sh --wasm
-	@$(WASM_ENV) emcmake cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DGASORT_APP=OFF \
-	  -DGASORT_BENCH=OFF -DGASORT_WERROR=$(WERROR) >/dev/null
-	@$(WASM_ENV) cmake --build build-wasm -j $(JOBS) --target gacore_tests galab_tests gasort-lab
-	cd build-wasm/tests && $(NODE) gacore_tests.js --gtest_brief=1
-	cd build-wasm/tests && $(NODE) galab_tests.js --gtest_brief=1
-	scripts/replay-examples.sh $(NODE) build-wasm/gasort-lab.js
+	@$(MAKE) --no-print-directory wasm-configure
+	@$(WASM_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target gacore_tests galab_tests gasort-lab
+	cd $(WEB_BUILD)/tests && $(NODE) gacore_tests.js --gtest_brief=1
+	cd $(WEB_BUILD)/tests && $(NODE) galab_tests.js --gtest_brief=1
+	scripts/replay-examples.sh $(NODE) $(WEB_BUILD)/gasort-lab.js
 
 bench: deps
-	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(call configure_preset,release,build-release)
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
 	build-release/bench/gasort_bench
 
 # Regenerates the rank draw's tables from the x87 arithmetic (x86-64 only).
 rank-tables: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target generate_rank_tables
-	$(BUILD)/tools/generate_rank_tables src/evolution/rank_table_data.cpp
+	$(BUILD)/tools/generate_rank_tables src/evolution/generated/rank_table_data.cpp
 
 clean:
-	rm -rf $(BUILD) build-release build-sanitize build-arm64 build-wasm $(WEB_BUILD)
+	rm -rf $(BUILD) build-ci build-release build-sanitize build-arm64 $(WEB_BUILD)
 
-# The browser version: a static site in $(WEB_BUILD)/site, built with Debian's emscripten.
-# Its optimizer needs Debian's node modules; Debian's python3 has the font tools.
-WEB_BUILD ?= build-web
+# The browser version: a static site in $(WEB_BUILD)/site, built with Debian's emscripten in
+# the WebAssembly folder. Its optimizer needs Debian's node modules; Debian's python3 has the
+# font tools.
 WEB_PORT ?= 8000
-WEB_ENV = NODE_PATH=/usr/share/nodejs
 web:
 	@scripts/install-deps.sh --web
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DGASORT_APP=OFF \
-	  -DGASORT_BENCH=OFF -DBUILD_TESTING=OFF -DGASORT_WEB=ON -DGASORT_WERROR=$(WERROR) \
-	  -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_site
+	@$(MAKE) --no-print-directory wasm-configure
+	@$(WASM_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target web_site
 
-# Serves the site on this machine only.
+# Serves the site on this machine only, with its compressed copies.
 web-run: web
 	@echo "gasort in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
-	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+	@/usr/bin/python3 src/web/tools/serve_site.py $(WEB_BUILD)/site --port $(WEB_PORT)
 
 # The browser version beside the native core in one run: the roulette run's CPU time, the
-# first paint and the bytes a first visit transfers.
+# first paint and the bytes a first visit transfers, in the browser's window (where the window
+# is scaled and the strip drawn at a fractional ratio) and at the window's designed size; then
+# the first visit over a slow network. BESIDE=DIR loads another build of the site alternately
+# with this one throughout.
 bench-web: web
-	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(call configure_preset,release,build-release)
 	@cmake --build build-release -j $(JOBS) --target gasort_bench
-	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench
+	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench \
+	  $(if $(BESIDE),--beside $(BESIDE))
+	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench \
+	  $(if $(BESIDE),--beside $(BESIDE)) --viewport 800x438
+	/usr/bin/python3 bench/web_load.py $(WEB_BUILD)/site $(BESIDE)
 
-# The site in headless Chromium, driven through the page, against the native gasort-lab.
-test-web: web configure
+# The site in headless Chromium, driven through the page, against the native gasort-lab; the
+# tests load axe-core (from npm, into tests/web/node_modules) into the page.
+AXE = tests/web/node_modules/axe-core/axe.min.js
+$(AXE): tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
+
+test-web: web configure $(AXE)
 	@cmake --build $(BUILD) -j $(JOBS) --target gasort-lab
 	/usr/bin/python3 -m pytest -p no:cacheprovider tests/web --site $(WEB_BUILD)/site \
 	  --lab $(BUILD)/gasort-lab
+
+# Every picture and table in docs/ made again from the script beside it, named under each
+# picture in the README: the window under a virtual X server, the page in headless Chromium,
+# the charts and the sweep's summary through gasort-lab (the sweep takes the longest).
+docs: web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gasort-lab window_shot
+	docs/window.sh $(BUILD)/tools/window_shot/window_shot
+	/usr/bin/python3 docs/web.py $(WEB_BUILD)/site $(BUILD)/gasort-lab
+	docs/chart.sh $(BUILD)/gasort-lab
+	docs/sweep.sh $(BUILD)/gasort-lab
 
 # The formatting rule of .clang-format holds for every source file.
 format-check: deps

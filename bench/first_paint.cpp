@@ -52,10 +52,10 @@ private:
 int main(int argc, char* argv[]) {
     FirstPaint firstPaint;
 #ifdef GASORT_FIRST_PAINT_PROGRAM
-    gasort::TForm1 form;
+    gasort::Session session;
     QApplication app(argc, argv);
     gasort::useDesignedFont();
-    gasort::MainWindow window(form);
+    gasort::MainWindow window(session);
 #elif defined(TEXT_FIRST_PAINT_PROGRAM)
     QApplication app(argc, argv);
     gasort::useDesignedFont();

@@ -301,8 +301,9 @@ struct WindowSession {
         }
         QApplication::processEvents();
     }
-    TForm1 form;
-    MainWindow window{form};
+    gasort::Session session;
+    TForm1& form = session.form();
+    MainWindow window{session};
 };
 
 // The same run headless and clicked in the shown window, alternating within every iteration

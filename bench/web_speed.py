@@ -6,7 +6,13 @@ run in the native headless core (gasort_bench's BM_RouletteRun), and the browser
 frame on an empty page; the page's first paint and readiness after navigation on
 127.0.0.1; the bytes the first visit transfers, and the largest file.
 
-Usage: web_speed.py SITE_DIR GASORT_BENCH [REPETITIONS]"""
+With --beside another build of the site is measured alternately with this one, so that both
+come from one run; --viewport sets the page's size (the window scales to fit it).
+
+Usage: web_speed.py SITE_DIR GASORT_BENCH [--beside SITE_DIR] [--repetitions N]
+                    [--viewport WIDTHxHEIGHT]"""
+import argparse
+import contextlib
 import json
 import pathlib
 import statistics
@@ -15,8 +21,9 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "src" / "web" / "tools"))
 from browser import Browser  # noqa: E402
-from conftest import serve  # noqa: E402
+from serve_site import serve  # noqa: E402
 
 
 LOAD_FIGURES = """
@@ -112,50 +119,90 @@ def summary(values, unit):
             f"max {max(values):.1f} {unit}")
 
 
+class SiteRuns:
+    """One site's browser and what its runs measured."""
+
+    def __init__(self, name, site, url, viewport):
+        self.name, self.site = name, site
+        self.browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US",
+                               viewport=viewport)
+        self.first = self.browser.script(LOAD_FIGURES)
+        self.browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
+        self.cold, self.warm = [], []
+        self.paints = [self.first["firstContentfulPaint"]]
+        self.readies = [self.first["ready"]]
+        self.ratio = self.browser.script("return window.gasortFit ? window.gasortFit().ratio : 1")
+
+    def run(self):
+        first_run, second_run, figures = page_runs(self.browser)
+        self.cold.append(first_run)
+        self.warm.append(second_run)
+        # A reload the browser did not time a paint of (it happens) counts as no figure.
+        paint = figures["firstContentfulPaint"] or figures["firstPaint"]
+        if paint is not None:
+            self.paints.append(paint)
+        self.readies.append(figures["ready"])
+
+    def report(self, native):
+        print(f"  {self.name} ({self.site}), strip at {self.ratio:.3g} device pixels a window "
+              "pixel:")
+        parts = ("whole click (page thread CPU)", "handler (User Timing)",
+                 "handler and showing (User Timing)")
+        for name, page in (("first run after loading", self.cold),
+                           ("second run, same page", self.warm)):
+            print(f"    {name}:")
+            for part, values in zip(parts, zip(*page)):
+                ratios = [p / n for p, n in zip(values, native)]
+                print(f"      {part}: {summary(values, 'ms')}; page / native: min "
+                      f"{min(ratios):.2f}, median {statistics.median(ratios):.2f}, "
+                      f"max {max(ratios):.2f}")
+        print(f"    first contentful paint after navigation: first visit "
+              f"{self.paints[0]:.0f} ms; all {summary(self.paints, 'ms')}")
+        print(f"    window ready (controls and core) after navigation: first visit "
+              f"{self.readies[0]:.0f} ms; all {summary(self.readies, 'ms')}")
+        # The first visit of a fresh browser profile transfers everything.
+        files = sorted(self.first["files"], key=lambda item: -item[1])
+        total = sum(size for _, size in files)
+        print(f"    transferred on the first visit: {total} bytes in {len(files)} files; "
+              "largest: " + ", ".join(f"{name} {size}" for name, size in files[:3]))
+        site_bytes = sum(p.stat().st_size for p in pathlib.Path(self.site).rglob("*")
+                         if p.is_file())
+        print(f"    site on disk: {site_bytes} bytes")
+
+
 def main():
-    site, bench = sys.argv[1:3]
-    repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 7
-    with serve(site) as url:
-        browser = Browser(url, pathlib.Path("/tmp") / "gasort-speed-downloads", "en-US")
-        first = browser.script(LOAD_FIGURES)
-        browser.driver.execute_cdp_cmd("Performance.enable", {"timeDomain": "threadTicks"})
-        native, cold, warm = [], [], []
-        paints, readies = [first["firstContentfulPaint"]], [first["ready"]]
-        try:
-            for _ in range(repetitions):
-                native += native_runs(bench, 1)
-                first_run, second_run, figures = page_runs(browser)
-                cold.append(first_run)
-                warm.append(second_run)
-                paints.append(figures["firstContentfulPaint"] or figures["firstPaint"])
-                readies.append(figures["ready"])
-        finally:
-            browser.quit()
-    frames = frame_costs(2 * repetitions)
-    print(f"roulette run, 120 individuals, 99 cycles ({repetitions} runs each, interleaved)")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("site")
+    parser.add_argument("bench")
+    parser.add_argument("--beside", help="another build of the site, run alternately")
+    parser.add_argument("--repetitions", type=int, default=7)
+    parser.add_argument("--viewport", help="the page's size in CSS pixels, WIDTHxHEIGHT "
+                        "(default: the browser's window)")
+    options = parser.parse_args()
+    viewport = tuple(int(v) for v in options.viewport.split("x")) if options.viewport else None
+    sites = [("this site", options.site)]
+    if options.beside:
+        sites.append(("beside", options.beside))
+    native = []
+    with contextlib.ExitStack() as stack:
+        runs = []
+        for name, site in sites:
+            url = stack.enter_context(serve(site))
+            runs.append(SiteRuns(name, site, url, viewport))
+            stack.callback(runs[-1].browser.quit)
+        for _ in range(options.repetitions):
+            native += native_runs(options.bench, 1)
+            for site_runs in runs:
+                site_runs.run()
+    frames = frame_costs(2 * options.repetitions)
+    print(f"roulette run, 120 individuals, 99 cycles ({options.repetitions} runs each, "
+          f"interleaved), page {options.viewport or 'in the browser window'}")
     print(f"  native core (gasort_bench, CPU): {summary(native, 'ms')}")
-    parts = ("whole click (page thread CPU)", "handler (User Timing)",
-             "handler and showing (User Timing)")
-    for name, page in (("first run after loading", cold), ("second run, same page", warm)):
-        print(f"  page, {name}:")
-        for part, values in zip(parts, zip(*page)):
-            ratios = [p / n for p, n in zip(values, native)]
-            print(f"    {part}: {summary(values, 'ms')}; page / native: min {min(ratios):.2f}, "
-                  f"median {statistics.median(ratios):.2f}, max {max(ratios):.2f}")
+    for site_runs in runs:
+        site_runs.report(native)
     print(f"  the browser's frame alone (a click that rewrites one label on an empty page, "
           f"page thread CPU): {summary(frames, 'ms')}; / native median: "
           f"{statistics.median(frames) / statistics.median(native):.2f}")
-    print(f"first contentful paint after navigation (first visit, then reloads): "
-          f"first visit {paints[0]:.0f} ms; all {summary(paints, 'ms')}")
-    print(f"window ready (controls and core) after navigation: first visit {readies[0]:.0f} ms; "
-          f"all {summary(readies, 'ms')}")
-    # The first visit of a fresh browser profile transfers everything.
-    files = sorted(first["files"], key=lambda item: -item[1])
-    total = sum(size for _, size in files)
-    print(f"transferred on the first visit: {total} bytes in {len(files)} files; largest: " +
-          ", ".join(f"{name} {size}" for name, size in files[:3]))
-    site_bytes = sum(p.stat().st_size for p in pathlib.Path(site).rglob("*") if p.is_file())
-    print(f"site on disk: {site_bytes} bytes")
 
 
 if __name__ == "__main__":

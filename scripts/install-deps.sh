@@ -3,8 +3,8 @@
 # present; otherwise runs apt-get (through sudo when not root), waiting up to
 # GASORT_APT_LOCK_WAIT seconds (600) for another apt-get or dpkg to release the package lock.
 # With --packaging it adds the tools that build and check the Debian package, with --arm64 the
-# cross compiler and emulator, with --wasm the WebAssembly compiler and node, with --web those
-# that build the browser version and test it in headless Chromium.
+# cross compiler and emulator, with --wasm the WebAssembly compiler, node and what builds the
+# browser version in the same folder, with --web those and what tests it in headless Chromium.
 set -euo pipefail
 
 packages=(
@@ -19,9 +19,12 @@ for option in "$@"; do
   case "$option" in
     --packaging) packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db x11-utils) ;;
     --arm64) packages+=(g++-aarch64-linux-gnu qemu-user-static googletest) ;;
-    --wasm) packages+=(emscripten nodejs) ;;
+    --wasm) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli
+      librsvg2-bin) ;;
     --web) packages+=(emscripten binaryen nodejs python3 python3-fonttools python3-brotli
-      chromium chromium-driver python3-selenium python3-pytest) ;;
+      librsvg2-bin chromium chromium-driver python3-selenium python3-pytest)
+      # The browser tests install axe-core with npm; a node that brings its own npm needs none.
+      command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

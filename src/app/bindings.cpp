@@ -7,34 +7,34 @@
 #include <QSlider>
 
 #include "deferred_show.h"
-#include "error_box.h"
 #include "window/check_box.h"
 #include "window/label.h"
 #include "window/track_bar.h"
 
 namespace gasort {
 
-void bindButton(QAbstractButton* button, QWidget* window, std::function<void()> handler) {
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [window, handler = std::move(handler)] { runGuarded(window, handler); });
+void bindButton(QAbstractButton* button, std::size_t row, Act act) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [row, act = std::move(act)] {
+        act({UserAction::Kind::Click, row});
+    });
 }
 
-void bindCheckBox(QCheckBox* box, CheckBox& model, QWidget* window) {
+void bindCheckBox(QCheckBox* box, CheckBox& model, std::size_t row, Act act) {
     const auto show = [box, &model] {
         const QSignalBlocker blocker(box);
         box->setChecked(model.Checked());
     };
     model.onShow = [sync = new DeferredShow(box, show)] { sync->request(); };
     show();
-    QObject::connect(box, &QAbstractButton::toggled, box, [box, &model, window](bool checked) {
-        runGuarded(window, [&model, checked] { model.setChecked(checked); });
+    QObject::connect(box, &QAbstractButton::toggled, box, [box, &model, row, act](bool checked) {
+        act({checked ? UserAction::Kind::Tick : UserAction::Kind::Untick, row});
         // A handler may have changed the state again; the box shows what the model holds.
         const QSignalBlocker blocker(box);
         box->setChecked(model.Checked());
     });
 }
 
-void bindTrackBar(QSlider* bar, TrackBar& model, QWidget* window) {
+void bindTrackBar(QSlider* bar, TrackBar& model, std::size_t row, Act act) {
     bar->setRange(0, model.Max());
     bar->setTickInterval(model.Frequency());
     const auto show = [bar, &model] {
@@ -43,8 +43,8 @@ void bindTrackBar(QSlider* bar, TrackBar& model, QWidget* window) {
     };
     model.onShow = [sync = new DeferredShow(bar, show)] { sync->request(); };
     show();
-    QObject::connect(bar, &QSlider::valueChanged, bar, [&model, window](int position) {
-        runGuarded(window, [&model, position] { model.userMove(position); });
+    QObject::connect(bar, &QSlider::valueChanged, bar, [row, act = std::move(act)](int position) {
+        act({UserAction::Kind::Move, row, {}, position});
     });
 }
 

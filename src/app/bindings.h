@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+
+#include "session/user_action.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QSlider;
-class QWidget;
 
 namespace gasort {
 
@@ -14,12 +16,15 @@ class CheckBox;
 class Label;
 class TrackBar;
 
-// Each binding shows every change of the model in its widget and passes the user's actions
-// on the widget to the model. Handlers run through runGuarded, so an escaping error reaches
-// the error box. The spin boxes (ModelSpinBox, ModelDecimalSpinBox) guard their own entries.
-void bindButton(QAbstractButton* button, QWidget* window, std::function<void()> handler);
-void bindCheckBox(QCheckBox* box, CheckBox& model, QWidget* window);
-void bindTrackBar(QSlider* bar, TrackBar& model, QWidget* window);
+// Runs a user action on the window's session (MainWindow::perform).
+using Act = std::function<void(const UserAction&)>;
+
+// Each binding shows every change of the model in its widget and passes the user's actions on
+// the widget, as actions on the control in row `row` of the control table, to `act`. The spin
+// boxes (ModelSpinBox, ModelDecimalSpinBox) bind themselves the same way.
+void bindButton(QAbstractButton* button, std::size_t row, Act act);
+void bindCheckBox(QCheckBox* box, CheckBox& model, std::size_t row, Act act);
+void bindTrackBar(QSlider* bar, TrackBar& model, std::size_t row, Act act);
 void bindLabel(QLabel* label, Label& model);
 
 }  // namespace gasort

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cstdlib>
-#include <exception>
 
 #include "deferred_show.h"
 
@@ -24,39 +23,21 @@ ErrorBox& errorBox() {
     return box;
 }
 
-std::function<void()>& lastWords() {
-    static std::function<void()> words;
-    return words;
-}
-
 }  // namespace
-
-void setLastWords(std::function<void()> words) { lastWords() = std::move(words); }
-
-QString errorBoxText(const QString& message) {
-    QString text = message;
-    if (!text.endsWith('.')) text += '.';
-    return text +
-           "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
-}
 
 void setErrorBox(ErrorBox box) { errorBox() = box ? std::move(box) : ErrorBox(showErrorBox); }
 
-void runGuarded(QWidget* parent, const std::function<void()>& handler) {
-    QString message;
+void performInWindow(QWidget* parent, Session& session, const UserAction& action) {
+    bool ran = false;
     {
         const HandlerScope scope;
-        try {
-            handler();
-            return;
-        } catch (const std::exception& e) {
-            message = QString::fromStdString(e.what());
-        }
+        ran = session.perform(action);
     }
+    if (ran) return;
     // The box shows the window as the handler left it, also from within a nested handler.
     showPending();
-    if (errorBox()(parent, errorBoxText(message))) return;
-    if (lastWords()) lastWords()();
+    if (errorBox()(parent, QString::fromStdString(session.errorText()))) return;
+    session.lastWords();
     std::_Exit(0);
 }
 

@@ -5,23 +5,34 @@
 #include "display.h"
 #include "main_window.h"
 #include "program_icon.h"
+#include "session/session.h"
+#include "session_log_file.h"
 #include "termination_signals.h"
-#include "window/ga_unit1.h"
 #include "window_font.h"
 
 int main(int argc, char* argv[]) {
-    switch (gasort::startRequest(argc, argv)) {
-        case gasort::StartRequest::Help: std::fputs(gasort::usageText(), stdout); return 0;
-        case gasort::StartRequest::Version: std::printf("gasort %s\n", GASORT_VERSION); return 0;
-        case gasort::StartRequest::Window: break;
+    gasort::StartOptions options = gasort::readStartOptions(argc, argv);
+    switch (options.request) {
+        case gasort::StartOptions::Request::Help: std::fputs(gasort::usageText(), stdout); return 0;
+        case gasort::StartOptions::Request::Version:
+            std::printf("gasort %s\n", GASORT_VERSION);
+            return 0;
+        case gasort::StartOptions::Request::Error:
+            std::fprintf(stderr, "gasort: %s (gasort --help lists the options)\n",
+                         options.error.c_str());
+            return 2;
+        case gasort::StartOptions::Request::Window: break;
     }
+    // The toolkit sees only what is left of the command line.
+    argc = static_cast<int>(options.toolkitArguments.size()) - 1;
+    argv = options.toolkitArguments.data();
     if (!gasort::displayNamed(argc, argv)) {
         std::fprintf(stderr, "gasort: no display to open the window on (%s)\n",
                      "DISPLAY and WAYLAND_DISPLAY are not set");
         return 1;
     }
     // The program's state exists before the window, as the store is allocated at start-up.
-    gasort::TForm1 form;
+    gasort::Session session;
     const auto app = gasort::openApplication(argc, argv);
     if (const QStringList unknown = QApplication::arguments().mid(1); !unknown.isEmpty()) {
         std::fprintf(stderr, "gasort: unknown argument %s (gasort --help lists the options)\n",
@@ -31,7 +42,17 @@ int main(int argc, char* argv[]) {
     if (const QString warning = gasort::useDesignedFont(); !warning.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
-    gasort::MainWindow window(form);
+    gasort::MainWindow window(session);
+    // Opened once the window has set the region's decimal separator, which the log starts with.
+    std::unique_ptr<gasort::SessionLogFile> log;
+    if (!options.sessionLog.empty()) {
+        std::string error;
+        log = gasort::SessionLogFile::open(options.sessionLog, session, error);
+        if (!log) {
+            std::fprintf(stderr, "gasort: %s\n", error.c_str());
+            return 2;
+        }
+    }
     gasort::closeOnTerminationSignals(&window);
     gasort::setProgramIconAfterFirstPaint(&window);
     window.show();

@@ -20,6 +20,7 @@
 #include "model_decimal_spin_box.h"
 #include "model_spin_box.h"
 #include "population_image.h"
+#include "session/decimal_separator.h"
 #include "shape_widget.h"
 #include "ui_ga_unit1.h"
 #include "window/control_table.h"
@@ -42,37 +43,31 @@ void showCountLarge(QLabel* label) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, QWidget* parent)
-    : QWidget(parent), form_(form), ui_(std::make_unique<Ui::Form1>()), dialogs_(this) {
+MainWindow::MainWindow(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session), ui_(std::make_unique<Ui::Form1>()), dialogs_(this) {
     ui_->setupUi(this);
     ui_->BitBtn1->setIcon(floppyIcon());
     showCountLarge(ui_->Label6);
     move(239, 128);  // where the window was designed, not centred
-    form_.setDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
-    ui_->Image1->setView(&form_.view);
+    TForm1& form = session_.form();
+    form.setDecimalSeparator(decimalSeparatorFor(QLocale().decimalPoint().toStdString()));
+    ui_->Image1->setView(&form.view);
     // A run redraws thousands of times; Image1 asks for one paint when the handler is done.
-    form_.onRedraw = [sync = new DeferredShow(ui_->Image1, [image = ui_->Image1] {
-                          image->redrawn();
-                      })] { sync->request(); };
-    form_.setDialogs(&dialogs_);
+    form.onRedraw = [sync = new DeferredShow(ui_->Image1, [image = ui_->Image1] {
+                         image->redrawn();
+                     })] { sync->request(); };
+    session_.setDialogs(&dialogs_);
     bindControls();
     nameControls(this);
     pressButtonsOnReturn(this);
-    // Cancel in the error box skips the close handler; the lines the record file still
-    // buffers are handed to the system first, as far as that goes.
-    setLastWords([&form = form_] {
-        try {
-            if (form.record.DO_CSV) form.record.CSV.flush();
-        } catch (const std::exception&) {
-        }
-    });
 }
 
 MainWindow::~MainWindow() {
-    setLastWords(nullptr);
-    form_.onRedraw = nullptr;
-    form_.setDialogs(nullptr);
+    session_.form().onRedraw = nullptr;
+    session_.setDialogs(nullptr);
 }
+
+void MainWindow::perform(const UserAction& action) { performInWindow(this, session_, action); }
 
 namespace {
 
@@ -97,28 +92,30 @@ void putBeneath(QWidget* widget) {
 }  // namespace
 
 void MainWindow::bindControls() {
-    TForm1& f = form_;
+    TForm1& f = session_.form();
+    const Act act = [this](const UserAction& action) { perform(action); };
     for (const Control& c : controlTable()) {
+        const std::size_t row = rowOf(c);
         switch (c.kind) {
             case ControlKind::Button:
-                bindButton(widgetOf<QAbstractButton>(this, c.component), this,
-                           [&f, h = c.handler] { (f.*h)(); });
+                bindButton(widgetOf<QAbstractButton>(this, c.component), row, act);
                 break;
             case ControlKind::SpinBox:
-                widgetOf<ModelSpinBox>(this, c.component)->bind(*c.modelIn<SpinEdit>(f));
+                widgetOf<ModelSpinBox>(this, c.component)->bind(*c.modelIn<SpinEdit>(f), row, act);
                 break;
             case ControlKind::DecimalSpinBox:
                 widgetOf<ModelDecimalSpinBox>(this, c.component)
-                    ->bind(*c.modelIn<FloatSpinEdit>(f), f.decimalSeparator());
+                    ->bind(*c.modelIn<FloatSpinEdit>(f), f.decimalSeparator(), row, act);
                 break;
             case ControlKind::CheckBox: {
                 auto* box = widgetOf<QCheckBox>(this, c.component);
                 box->adjustSize();  // a check box sizes itself to its caption
-                bindCheckBox(box, *c.modelIn<CheckBox>(f), this);
+                bindCheckBox(box, *c.modelIn<CheckBox>(f), row, act);
                 break;
             }
             case ControlKind::TrackBar:
-                bindTrackBar(widgetOf<QSlider>(this, c.component), *c.modelIn<TrackBar>(f), this);
+                bindTrackBar(widgetOf<QSlider>(this, c.component), *c.modelIn<TrackBar>(f), row,
+                             act);
                 break;
             case ControlKind::Label: {
                 auto* label = widgetOf<QLabel>(this, c.component);
@@ -139,7 +136,7 @@ void MainWindow::bindControls() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    runGuarded(this, [this] { form_.FormClose(); });
+    perform({UserAction::Kind::Close});
     event->accept();
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "qt_dialogs.h"
-#include "window/ga_unit1.h"
+#include "session/session.h"
 
 namespace Ui {
 class Form1;
@@ -12,16 +12,21 @@ class Form1;
 
 namespace gasort {
 
-// The main window: the widgets of the layout, each bound to its model in the form.
+// The main window: the widgets of the layout, each bound to its model in the session's form;
+// what the user does to a widget runs in the session as an action on its control.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
+    // Sets the session's decimal separator from the region's.
+    explicit MainWindow(Session& session, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Ui::Form1& ui() { return *ui_; }
+    Session& session() { return session_; }
     // Replaces the Qt dialogs (for a driver that answers them itself); null restores them.
-    void setDialogs(UserDialogs* dialogs) { form_.setDialogs(dialogs ? dialogs : &dialogs_); }
+    void setDialogs(UserDialogs* dialogs) { session_.setDialogs(dialogs ? dialogs : &dialogs_); }
+    // Runs one action as an event of this window (see performInWindow).
+    void perform(const UserAction& action);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -30,7 +35,7 @@ protected:
 private:
     void bindControls();
 
-    TForm1& form_;
+    Session& session_;
     std::unique_ptr<Ui::Form1> ui_;
     QtUserDialogs dialogs_;
 };

@@ -4,7 +4,6 @@
 #include <QSignalBlocker>
 
 #include "deferred_show.h"
-#include "error_box.h"
 
 namespace gasort {
 
@@ -14,21 +13,23 @@ ModelDecimalSpinBox::ModelDecimalSpinBox(QWidget* parent) : QDoubleSpinBox(paren
     setKeyboardTracking(false);
 }
 
-void ModelDecimalSpinBox::bind(FloatSpinEdit& model, char decimalSeparator) {
+void ModelDecimalSpinBox::bind(FloatSpinEdit& model, char decimalSeparator, std::size_t row,
+                               Act act) {
     model_ = &model;
+    row_ = row;
+    act_ = std::move(act);
     separator_ = decimalSeparator;
     model.onShow = [sync = new DeferredShow(this, [this] { show(); })] { sync->request(); };
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
         if (model_) {
-            runGuarded(window(),
-                       [this] { model_->userType(lineEdit()->text().toStdString(), separator_); });
+            act_({UserAction::Kind::Type, row_, lineEdit()->text().toStdString()});
         }
     });
     show();
 }
 
 void ModelDecimalSpinBox::stepBy(int steps) {
-    if (model_) runGuarded(window(), [this, steps] { model_->userStep(steps); });
+    if (model_) act_({UserAction::Kind::Step, row_, {}, steps});
 }
 
 QValidator::State ModelDecimalSpinBox::validate(QString&, int&) const {

@@ -2,6 +2,7 @@
 
 #include <QDoubleSpinBox>
 
+#include "bindings.h"
 #include "window/float_spin_edit.h"
 
 namespace gasort {
@@ -13,7 +14,9 @@ class ModelDecimalSpinBox : public QDoubleSpinBox {
 public:
     explicit ModelDecimalSpinBox(QWidget* parent = nullptr);
 
-    void bind(FloatSpinEdit& model, char decimalSeparator);
+    // Shows `model` with `decimalSeparator`; typed text and arrow steps go to `act` as actions
+    // on row `row`.
+    void bind(FloatSpinEdit& model, char decimalSeparator, std::size_t row, Act act);
     void stepBy(int steps) override;
     QValidator::State validate(QString& text, int& position) const override;
     QString textFromValue(double value) const override;
@@ -25,6 +28,8 @@ private:
     void show();
 
     FloatSpinEdit* model_ = nullptr;
+    std::size_t row_ = 0;
+    Act act_;
     char separator_ = '.';
 };
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "deferred_show.h"
-#include "error_box.h"
 
 namespace gasort {
 
@@ -15,19 +14,21 @@ ModelSpinBox::ModelSpinBox(QWidget* parent) : QSpinBox(parent) {
     setKeyboardTracking(false);
 }
 
-void ModelSpinBox::bind(SpinEdit& model) {
+void ModelSpinBox::bind(SpinEdit& model, std::size_t row, Act act) {
     model_ = &model;
+    row_ = row;
+    act_ = std::move(act);
     model.onShow = [sync = new DeferredShow(this, [this] { show(); })] { sync->request(); };
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
         if (model_) {
-            runGuarded(window(), [this] { model_->userType(lineEdit()->text().toStdString()); });
+            act_({UserAction::Kind::Type, row_, lineEdit()->text().toStdString()});
         }
     });
     show();
 }
 
 void ModelSpinBox::stepBy(int steps) {
-    if (model_) runGuarded(window(), [this, steps] { model_->userStep(steps); });
+    if (model_) act_({UserAction::Kind::Step, row_, {}, steps});
 }
 
 QString ModelSpinBox::textFromValue(int value) const { return QString::number(value); }

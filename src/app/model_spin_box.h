@@ -2,6 +2,7 @@
 
 #include <QSpinBox>
 
+#include "bindings.h"
 #include "window/spin_edit.h"
 
 namespace gasort {
@@ -13,7 +14,8 @@ class ModelSpinBox : public QSpinBox {
 public:
     explicit ModelSpinBox(QWidget* parent = nullptr);
 
-    void bind(SpinEdit& model);
+    // Shows `model`; typed text and arrow steps go to `act` as actions on row `row`.
+    void bind(SpinEdit& model, std::size_t row, Act act);
     void stepBy(int steps) override;
     QString textFromValue(int value) const override;
 
@@ -24,6 +26,8 @@ private:
     void show();
 
     SpinEdit* model_ = nullptr;
+    std::size_t row_ = 0;
+    Act act_;
 };
 
 }  // namespace gasort

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <stdexcept>
 #include <vector>
 
 // The page's Module.strip draws on the canvas; see page/strip.js.
@@ -53,8 +54,10 @@ int PageTextPainter::textWidth(std::string_view text) {
     return web_strip_text_width(text.data(), static_cast<int>(text.size()));
 }
 
-void PageTextPainter::paintSheet(std::span<const TextToPaint> texts, int width, int height,
-                                 std::uint32_t* pixels) {
+void PageTextPainter::paintSheet(std::span<const TextToPaint> texts, const TextSheet& sheet) {
+    if (sheet.format != PixelFormat::Rgba) {
+        throw std::invalid_argument("the page's canvas reads back RGBA bytes only");
+    }
     std::vector<int> numbers;
     numbers.reserve(texts.size() * 5);
     for (const TextToPaint& t : texts) {
@@ -63,11 +66,12 @@ void PageTextPainter::paintSheet(std::span<const TextToPaint> texts, int width, 
                         static_cast<int>(t.text.size()), WebCanvas::toRgb(t.font),
                         WebCanvas::toRgb(t.brush), t.top});
     }
-    web_strip_paint_sheet(numbers.data(), static_cast<int>(texts.size()), width, height, pixels);
+    web_strip_paint_sheet(numbers.data(), static_cast<int>(texts.size()), sheet.width, sheet.height,
+                          sheet.pixels);
 }
 
-void showOnPage(const StripPixels& strip) {
-    web_strip_show(strip.pixels().data(), strip.pixelWidth(), strip.pixelHeight());
+void showOnPage(std::span<const std::uint32_t> pixels, int width, int height) {
+    web_strip_show(pixels.data(), width, height);
 }
 
 }  // namespace gasort::web

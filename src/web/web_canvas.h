@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
-#include "strip_pixels.h"
+#include "strip/text_painter.h"
 #include "window/canvas.h"
 
 namespace gasort::web {
 
 // The strip's picture on the page's <canvas id="Image1">, drawn call by call: every call is
 // handed to the page's drawing functions in CSS pixels, which scale it to the screen's pixels.
-// At a whole pixel ratio the strip is drawn as StripPixels instead.
+// At a whole pixel ratio the core's StripCompositor composes the strip instead.
 class WebCanvas : public Canvas {
 public:
     WebCanvas(int width, int height) : width_(width), height_(height) {}
@@ -37,15 +39,16 @@ private:
     std::int32_t font_ = 0;
 };
 
-// The page's own text drawing, for StripPixels' pictures.
+// The page's own text drawing, for the compositor's pictures of texts: CSS pixels are the
+// logical pixels, and the sheet is read back as RGBA bytes (PixelFormat::Rgba only).
 class PageTextPainter : public TextPainter {
 public:
     int textWidth(std::string_view text) override;
-    void paintSheet(std::span<const TextToPaint> texts, int width, int height,
-                    std::uint32_t* pixels) override;
+    void paintSheet(std::span<const TextToPaint> texts, const TextSheet& sheet) override;
 };
 
-// Puts the pixels onto the page's canvas, which has their size.
-void showOnPage(const StripPixels& strip);
+// Puts `width` x `height` pixels in PixelFormat::Rgba onto the page's canvas, which has their
+// size.
+void showOnPage(std::span<const std::uint32_t> pixels, int width, int height);
 
 }  // namespace gasort::web

@@ -8,9 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "population/colours.h"
+#include "session/decimal_separator.h"
 #include "web_program.h"
 #include "window/control_table.h"
 #include "window/record_file_name.h"
+#include "window/strip_description.h"
 
 namespace {
 
@@ -42,10 +45,25 @@ bool validControl(int control) {
     return control >= 0 && static_cast<std::size_t>(control) < gasort::controlTable().size();
 }
 
+const gasort::Control& row(int control) {
+    return gasort::controlTable()[static_cast<std::size_t>(control)];
+}
+
 bool isButton(int control) {
-    if (!validControl(control)) return false;
-    const gasort::Control& row = gasort::controlTable()[static_cast<std::size_t>(control)];
-    return row.kind == gasort::ControlKind::Button && row.handler != nullptr;
+    return validControl(control) && row(control).kind == gasort::ControlKind::Button &&
+           row(control).handler != nullptr;
+}
+
+gasort::Session& session() { return program->session(); }
+
+// Runs one action on a control: 1 when it ran to its end, 0 when an error escaped (see
+// gasort_error_text), -1 for a control that does not exist.
+int perform(gasort::UserAction::Kind kind, int control, std::string text = {},
+            std::int64_t number = 0) {
+    if (!validControl(control)) return -1;
+    return session().perform({kind, static_cast<std::size_t>(control), std::move(text), number})
+               ? 1
+               : 0;
 }
 
 }  // namespace
@@ -58,13 +76,37 @@ EMSCRIPTEN_KEEPALIVE int gasort_control_count() {
 
 EMSCRIPTEN_KEEPALIVE const char* gasort_control_name(int control) {
     if (!validControl(control)) return "";
-    return returned(
-        std::string(gasort::controlTable()[static_cast<std::size_t>(control)].component));
+    return returned(std::string(row(control).component));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gasort_control_kind(int control) {
     if (!validControl(control)) return "";
-    return kindName(gasort::controlTable()[static_cast<std::size_t>(control)].kind);
+    return kindName(row(control).kind);
+}
+
+// What a screen reader calls the control, and what it does (empty for none).
+EMSCRIPTEN_KEEPALIVE const char* gasort_control_accessible_name(int control) {
+    if (!validControl(control)) return "";
+    return returned(std::string(gasort::accessibleName(row(control))));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gasort_control_purpose(int control) {
+    if (!validControl(control)) return "";
+    return returned(std::string(row(control).purpose));
+}
+
+// Whether a screen reader announces the control's changes as they come: the population's
+// size, which most actions change and which a reader who cannot see the strip follows.
+EMSCRIPTEN_KEEPALIVE int gasort_control_announced(int control) {
+    return validControl(control) &&
+                   row(control).model == gasort::ControlModel{&gasort::TForm1::Label6}
+               ? 1
+               : 0;
+}
+
+// The decimal separator the program uses where the browser's language writes `separator`.
+EMSCRIPTEN_KEEPALIVE int gasort_decimal_separator_for(const char* separator) {
+    return gasort::decimalSeparatorFor(separator == nullptr ? "" : separator);
 }
 
 // A freshly started program. Record files live in a folder of their own, so that a name with
@@ -76,57 +118,58 @@ EMSCRIPTEN_KEEPALIVE void gasort_start(int decimalSeparator, int stripWidth, int
                                                         stripWidth, stripHeight);
 }
 
-// Each action returns 1 when it ran to its end, 0 when an error escaped (see
-// gasort_error_text), -1 for a control the action does not apply to. Every action runs to its
-// end at once: the page asks for the record file's name before a click that needs it
-// (gasort_click_asks_record_name, gasort_answer_record_name) and shows the messages after it
-// (gasort_take_message).
+// Every action runs to its end at once: the page asks for the record file's name before a
+// click that needs it (gasort_click_asks_record_name, gasort_answer_record_name) and shows the
+// messages after it (gasort_take_message).
 EMSCRIPTEN_KEEPALIVE int gasort_click(int control) {
     if (!isButton(control)) return -1;
-    return program->click(control) ? 1 : 0;
+    return perform(gasort::UserAction::Kind::Click, control);
 }
 
 EMSCRIPTEN_KEEPALIVE int gasort_click_asks_record_name(int control) {
-    return isButton(control) && program->clickAsksRecordFileName(control) ? 1 : 0;
+    return validControl(control) &&
+                   session().clickAsksRecordFileName(static_cast<std::size_t>(control))
+               ? 1
+               : 0;
 }
 
 // The name typed for the next click's question, or null when the dialog was cancelled.
 EMSCRIPTEN_KEEPALIVE void gasort_answer_record_name(const char* typed) {
-    program->answerRecordFileName(typed == nullptr ? std::nullopt
-                                                   : std::optional<std::string>(typed));
+    session().answerRecordFileName(typed == nullptr ? std::nullopt
+                                                    : std::optional<std::string>(typed));
 }
 
 // The oldest message not yet shown, or null when none is left.
 EMSCRIPTEN_KEEPALIVE const char* gasort_take_message() {
-    std::optional<std::string> text = program->takeMessage();
+    std::optional<std::string> text = session().takeMessage();
     return text ? returned(std::move(*text)) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int gasort_type(int control, const char* text) {
-    if (!validControl(control)) return -1;
-    return program->type(control, text) ? 1 : 0;
+    return perform(gasort::UserAction::Kind::Type, control, text);
 }
 
 EMSCRIPTEN_KEEPALIVE int gasort_step(int control, double steps) {
-    if (!validControl(control)) return -1;
-    return program->step(control, static_cast<std::int64_t>(steps)) ? 1 : 0;
+    return perform(gasort::UserAction::Kind::Step, control, {}, static_cast<std::int64_t>(steps));
 }
 
 EMSCRIPTEN_KEEPALIVE int gasort_set_checked(int control, int checked) {
-    if (!validControl(control)) return -1;
-    return program->setChecked(control, checked != 0) ? 1 : 0;
+    return perform(checked != 0 ? gasort::UserAction::Kind::Tick : gasort::UserAction::Kind::Untick,
+                   control);
 }
 
 EMSCRIPTEN_KEEPALIVE int gasort_move(int control, double position) {
-    if (!validControl(control)) return -1;
-    return program->move(control, static_cast<std::int64_t>(position)) ? 1 : 0;
+    return perform(gasort::UserAction::Kind::Move, control, {},
+                   static_cast<std::int64_t>(position));
 }
 
-EMSCRIPTEN_KEEPALIVE int gasort_close() { return program->close() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int gasort_close() {
+    return session().perform({gasort::UserAction::Kind::Close}) ? 1 : 0;
+}
 
-EMSCRIPTEN_KEEPALIVE const char* gasort_error_text() { return program->errorText().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* gasort_error_text() { return session().errorText().c_str(); }
 
-EMSCRIPTEN_KEEPALIVE const char* gasort_shown_state() { return returned(program->shownState()); }
+EMSCRIPTEN_KEEPALIVE const char* gasort_shown_state() { return returned(session().shownState()); }
 
 // The page's canvas has a new pixel ratio (and its text boxes this height in CSS pixels).
 EMSCRIPTEN_KEEPALIVE void gasort_resize_strip(double ratio, int textHeight) {
@@ -139,18 +182,38 @@ EMSCRIPTEN_KEEPALIVE int gasort_draw_strip(int always) {
     return program->drawStrip(always != 0) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int gasort_record_open() { return program->form().record.DO_CSV ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int gasort_record_open() { return session().form().record.DO_CSV ? 1 : 0; }
 
 // The record file's name as opened, relative to the records' folder.
 EMSCRIPTEN_KEEPALIVE const char* gasort_record_path() {
-    return returned(program->form().record.fileName);
+    return returned(session().form().record.fileName);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gasort_record_download_name() {
-    return returned(gasort::fileNameOf(program->form().record.fileName));
+    return returned(gasort::fileNameOf(session().form().record.fileName));
 }
 
-EMSCRIPTEN_KEEPALIVE void gasort_last_words() { program->lastWords(); }
+EMSCRIPTEN_KEEPALIVE void gasort_last_words() { session().lastWords(); }
+
+// The strip's text alternative: a line per shown column (slot, genes, penalty, how it was made).
+EMSCRIPTEN_KEEPALIVE const char* gasort_strip_text() {
+    return returned(gasort::describeStrip(session().form().view));
+}
+
+// The strip's colours for a legend: a line with the strip's background and the texts' boxes,
+// then a line per way of making an individual: its colour, the colour once it has been a
+// crossover parent, its penalty's colour and what it means; fields separated by tabs.
+EMSCRIPTEN_KEEPALIVE const char* gasort_colour_legend() {
+    std::string text = gasort::cssColour(gasort::view::kBackground) + "\t" +
+                       gasort::cssColour(gasort::view::kTextBackground) + "\n";
+    for (const gasort::ColourMeaning& meaning : gasort::colourMeanings()) {
+        text += gasort::cssColour(meaning.colour) + "\t" +
+                gasort::cssColour(gasort::parentMarked(meaning.colour)) + "\t" +
+                gasort::cssColour(meaning.colour | gasort::view::kPenaltyLighten) + "\t" +
+                std::string(meaning.made) + "\n";
+    }
+    return returned(std::move(text));
+}
 
 EMSCRIPTEN_KEEPALIVE void gasort_warm_up() { program->warmUp(); }
 

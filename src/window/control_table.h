@@ -28,15 +28,24 @@ using ControlModel = std::variant<std::monostate, SpinEdit TForm1::*, FloatSpinE
 
 using FormHandler = void (TForm1::*)();
 
-// One component of the window. `caption` is the text as the window shows it ("A & B  crossover"
-// where the layout writes a doubled "&"), empty for a control that shows none. `handler` is
-// what a click calls, or what a change of the model calls; null for none.
+// One component of the window and every fact about it that a front-end, the lab or the help
+// needs: this row is the only place a control's facts are written.
 struct Control {
     std::string_view component;
+    // The text as the window shows it ("A & B  crossover" where the layout writes a doubled
+    // "&"); empty for a control that shows none.
     std::string_view caption;
     ControlKind kind;
-    ControlModel model;
-    FormHandler handler;
+    ControlModel model = {};
+    // What a click calls, or what a change of the model calls; null for none.
+    FormHandler handler = nullptr;
+    // What a screen reader calls the control where neither its caption nor a label beside it
+    // names it (see accessibleName()).
+    std::string_view name = {};
+    // What the control does, in a sentence for the help, the README and `gasort-lab controls`.
+    std::string_view purpose = {};
+    // The upper bound of the spin box follows the population count (the selected pair).
+    bool followsPopulation = false;
 
     // The model of this control in `form`, or null when the control holds none of that type.
     template <typename Model>
@@ -70,7 +79,17 @@ std::span<const NamingLabel> namingLabels();
 // a control that neither shows nor has one.
 std::string_view shownCaption(const Control& control);
 
+// What a screen reader and the help call a control: its `name`, else its shown caption.
+std::string_view accessibleName(const Control& control);
+
 // True for the kinds a user acts on (and a script can name).
 bool isActionable(ControlKind kind);
+
+// The floppy button: a click asks for the record file's name while no record is open, and a
+// script answers that question along with the click.
+bool isRecordButton(const Control& control);
+
+// The row of a control in the table.
+std::size_t rowOf(const Control& control);
 
 }  // namespace gasort

@@ -66,7 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                               "gasort: cannot open the window on the display named by "
                               "WAYLAND_DISPLAY=gasort-none"},
                     StartCase{"UnknownArgumentOnADisplay", "QT_QPA_PLATFORM=offscreen", "x", 2, "",
-                              "gasort: unknown argument x (gasort --help lists the options)"}),
+                              "gasort: unknown argument x (gasort --help lists the options)"},
+                    StartCase{"SessionLogWithoutAFile", "", "--session-log", 2, "",
+                              "gasort: --session-log needs a file name (gasort --help lists the "
+                              "options)"},
+                    StartCase{"EmptySessionLogName", "", "--session-log=", 2, "",
+                              "gasort: --session-log needs a file name (gasort --help lists the "
+                              "options)"},
+                    StartCase{"UnwritableSessionLog", "QT_QPA_PLATFORM=offscreen",
+                              "--session-log /nonexistent/session.txt", 2, "",
+                              "gasort: cannot write the session log /nonexistent/session.txt: No "
+                              "such file or directory"}),
     [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 }  // namespace

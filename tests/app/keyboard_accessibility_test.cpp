@@ -22,8 +22,9 @@ protected:
         window.activateWindow();
     }
 
-    TForm1 form;
-    MainWindow window{form};
+    Session session;
+    TForm1& form = session.form();
+    MainWindow window{session};
 };
 
 TEST_F(KeyboardTest, ReturnEnterAndSpacePressTheFocusedButtonOnce) {

@@ -22,6 +22,7 @@
 #include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 #include "ui_ga_unit1.h"
+#include "window/control_table.h"
 
 namespace gasort {
 namespace {
@@ -34,8 +35,9 @@ protected:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QRgb pixel(int x, int y) { return window.ui().Image1->picture().pixel(x, y); }
 
-    TForm1 form;
-    MainWindow window{form};
+    Session session;
+    TForm1& form = session.form();
+    MainWindow window{session};
 };
 
 TEST_F(MainWindowTest, StartsWithTheDesignedValues) {
@@ -254,7 +256,8 @@ TEST_F(MainWindowTest, CancelInTheErrorBoxHandsTheRecordOverFirst) {
             click(window.ui().BitBtn1);
             form.record.CSV.write("still buffered\r\n");
             setErrorBox([](QWidget*, const QString&) { return false; });
-            runGuarded(&window, [] { throw std::runtime_error("Disk full"); });
+            form.SpinEdit4.OnChange = [] { throw std::runtime_error("Disk full"); };
+            window.ui().SpinEdit4->stepBy(-1);
             std::exit(3);  // not reached
         },
         testing::ExitedWithCode(0), "");
@@ -297,17 +300,14 @@ TEST(ErrorBox, CancelEndsTheProgramAtOnce) {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(
         {
+            Session session;
+            session.form().CheckBox3.OnChange = [] { throw std::runtime_error("Disk full"); };
             setErrorBox([](QWidget*, const QString&) { return false; });
-            runGuarded(nullptr, [] { throw std::runtime_error("Disk full"); });
+            performInWindow(nullptr, session,
+                            {UserAction::Kind::Tick, rowOf(*findComponent("CheckBox3"))});
             std::exit(3);  // not reached
         },
         testing::ExitedWithCode(0), "");
-}
-
-TEST(ErrorBoxText, KeepsAFullStopThatIsThere) {
-    EXPECT_EQ(errorBoxText("Disk full."),
-              "Disk full.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to "
-              "kill the program.");
 }
 
 }  // namespace

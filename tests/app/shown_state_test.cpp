@@ -91,8 +91,9 @@ protected:
         EXPECT_TRUE(shown.copy(drawn.rect()) == drawn);
     }
 
-    TForm1 form;
-    MainWindow window{form};
+    Session session;
+    TForm1& form = session.form();
+    MainWindow window{session};
     std::vector<PopulationView::Column> lastRedraw;
 };
 

@@ -27,7 +27,7 @@ TEST_P(SpinBoxKeys, PageKeysActAsTenClicks) {
     const KeyCase& c = GetParam();
     SpinEdit model(c.min, c.max, c.value);
     ModelSpinBox box;
-    box.bind(model);
+    box.bind(model, 0, [&model](const UserAction& action) { model.userStep(action.number); });
     box.setVisible(true);  // the model view hides QWidget::show
     box.setFocus();
     QTest::keyClick(&box, c.key);
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecimalSpinBoxKeys, PageKeysActAsTenClicks) {
     FloatSpinEdit model(1.01, 10, 0.01, 9.95);
     ModelDecimalSpinBox box;
-    box.bind(model, ',');
+    box.bind(model, ',', 0, [&model](const UserAction& action) { model.userStep(action.number); });
     box.setVisible(true);  // the model view hides QWidget::show
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_PageUp);

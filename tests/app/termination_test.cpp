@@ -35,8 +35,9 @@ void recordedSession(TForm1& form) {
 TEST(TerminationChild, RecordsUntilSignalled) {
     const char* record = std::getenv(kChildRecord);
     if (record == nullptr) GTEST_SKIP() << "runs only as the child of TerminationSignals";
-    TForm1 form;
-    MainWindow window(form);
+    Session session;
+    TForm1& form = session.form();
+    MainWindow window(session);
     test::ScriptedDialogs dialogs;
     dialogs.answers.push_back(std::string(record));
     window.setDialogs(&dialogs);

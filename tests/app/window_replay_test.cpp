@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "error_box.h"
-#include "lab/replay/runner.h"
-#include "lab/replay/script.h"
 #include "main_window.h"
+#include "script/runner.h"
+#include "script/script.h"
 #include "support/scratch.h"
 #include "ui_ga_unit1.h"
 
@@ -76,8 +76,9 @@ private:
     void showMessage(const std::string& text) override { out_ << "MESSAGE: " << text << "\n"; }
 
     std::ostream& out_;
-    TForm1 form_;
-    MainWindow window_{form_};
+    Session session_;
+    TForm1& form_ = session_.form();
+    MainWindow window_{session_};
     std::optional<std::string> answer_;
 };
 

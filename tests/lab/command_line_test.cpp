@@ -70,7 +70,6 @@ TEST_F(CommandLine, BatchPrintsOnlyCsvAndItsShardsMerge) {
 }
 
 TEST_F(CommandLine, SummaryAndChartsOfASweep) {
-    GASORT_NEEDS_CHARTS();
     ASSERT_EQ(shell(std::string(kSweep) + " >sweep.csv 2>/dev/null"), 0);
     ASSERT_EQ(shell("LAB summary sweep.csv >summary.csv"), 0);
     const std::string summary = test::readFile("summary.csv");
@@ -78,8 +77,9 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
               "force,intensity,runs,reached_0,share_0,first_cycle_q1,first_cycle_median,"
               "first_cycle_q3,final_best_median,runs_with_errors");
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 5);
-    EXPECT_EQ(shell("LAB chart sweep.csv -o grid.png >/dev/null 2>&1"), 0);
-    EXPECT_GT(fs::file_size("grid.png"), 1000u);
+    const std::string grid = test::kPngCharts ? "grid.png" : "grid.svg";
+    EXPECT_EQ(shell("LAB chart sweep.csv -o " + grid + " >/dev/null 2>&1"), 0);
+    EXPECT_GT(fs::file_size(grid), 1000u);
     ASSERT_EQ(shell("LAB sweep grid.script --vary force=1.1,1.2,1.3 --vary intensity=60 "
                     "--seeds 1-3 --decimal-separator . 2>/dev/null | cut -d, -f1,3- >line.csv"),
               0);
@@ -91,13 +91,59 @@ TEST_F(CommandLine, SummaryAndChartsOfASweep) {
 }
 
 TEST_F(CommandLine, RecordChartsOfOneLineAndCommas) {
-    GASORT_NEEDS_CHARTS();
     std::ofstream("one.csv") << "13;90,5;64,2;0,15;2;1;13;40;0\r\n";
     std::ofstream("comma.csv") << "13,90.5,64.2,0.15,2,1,13,40,0\r\n";
-    EXPECT_EQ(shell("LAB chart one.csv -o one.png >/dev/null 2>&1"), 0);
-    EXPECT_TRUE(fs::exists("one.png"));
+    const std::string one = test::kPngCharts ? "one.png" : "one.svg";
+    EXPECT_EQ(shell("LAB chart one.csv -o " + one + " >/dev/null 2>&1"), 0);
+    EXPECT_TRUE(fs::exists(one));
     EXPECT_EQ(shell("LAB chart comma.csv -o comma.png >/dev/null 2>comma.err"), 2);
     EXPECT_NE(test::readFile("comma.err").find("fields are separated by ';'"), std::string::npos);
+}
+
+// Batch and sweep take the decimal separator as run does: the option, else the script's line,
+// else the locale's ("." in the C locale the tests run in). The record files' decimals show
+// it, and the sweep types its values with it.
+TEST_F(CommandLine, BatchAndSweepTakeTheScriptsSeparatorUnlessTold) {
+    struct Case {
+        const char* name;
+        const char* line;    // the script's first line
+        const char* option;  // the command line's
+        char separator;
+    };
+    constexpr const char* kPlainScript =
+        "record run\ntype SpinEdit1 40\nclick \"New\"\ntype SpinEdit6 30\n"
+        "click \"do_Roulette\"\nrecord run\n";
+    const std::string batch = "LAB batch sep.script --seeds 1-2 --quiet";
+    const std::string sweep =
+        "LAB sweep sep-grid.script --vary force=1.15 --vary intensity=40 --seeds 1-2 --quiet";
+    std::string tables[2];
+    for (const Case& c : {
+             Case{"the locale's", "", "", '.'},
+             Case{"the script's", "decimal-separator ,\n", "", ','},
+             Case{"the option . over the script's ,", "decimal-separator ,\n",
+                  " --decimal-separator .", '.'},
+             Case{"the option , over the script's .", "decimal-separator .\n",
+                  " --decimal-separator ,", ','},
+         }) {
+        std::ofstream("sep.script") << c.line << kPlainScript;
+        std::ofstream("sep-grid.script") << c.line << kScript;
+        for (int k = 0; k < 2; ++k) {
+            const std::string record =
+                k == 0 ? "run-seed2.csv" : "run-force1.15-intensity40-seed2.csv";
+            ASSERT_EQ(shell("LC_ALL=C " + (k == 0 ? batch : sweep) + c.option +
+                            " >table.csv 2>/dev/null"),
+                      0)
+                << c.name;
+            const std::string line = test::readFile(record).substr(0, 40);
+            EXPECT_NE(line.find(c.separator), std::string::npos) << c.name << ": " << line;
+            EXPECT_EQ(line.find(c.separator == ',' ? '.' : ','), std::string::npos)
+                << c.name << ": " << line;
+            // The same runs whatever the separator: the force was typed as the run reads it.
+            if (tables[k].empty()) tables[k] = test::readFile("table.csv");
+            EXPECT_EQ(test::readFile("table.csv"), tables[k]) << c.name;
+            fs::remove(record);
+        }
+    }
 }
 
 TEST_F(CommandLine, BadInputStopsWithCode2BeforeAnythingRuns) {

@@ -7,8 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "lab/replay/runner.h"
-#include "lab/replay/script.h"
+#include "script/runner.h"
+#include "script/script.h"
 #include "support/scratch.h"
 #include "window/record_file_name.h"
 

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "lab/replay/control_list.h"
-#include "lab/replay/controls.h"
-#include "lab/replay/runner.h"
-#include "lab/replay/script.h"
+#include "lab/cli/control_list.h"
 #include "lab/tables/batch.h"
+#include "script/controls.h"
+#include "script/runner.h"
+#include "script/script.h"
 #include "support/process.h"
 #include "support/scratch.h"
 
@@ -98,6 +98,11 @@ TEST(ScriptErrors, NameTheLineAndTheFault) {
                        "line 1: unknown control No: (captions go in double quotes: "
                        "\"No:\")"},
              BadScript{"click \"No:\"", "line 1: click: \"No:\" is not a button"},
+             BadScript{"decimal-separator ;", "line 1: decimal-separator: ; is not . or ,"},
+             BadScript{"dump\ndecimal-separator ,",
+                       "line 2: decimal-separator must come before the first action"},
+             BadScript{"decimal-separator ,\ndecimal-separator .",
+                       "line 2: decimal-separator: the script names it twice"},
          }) {
         std::istringstream in(bad.text);
         std::vector<Action> actions;
@@ -161,11 +166,11 @@ TEST_F(InTempDir, CommandLineRefusesBadInputWithCode2) {
 }
 
 TEST_F(InTempDir, ChartOfARealRecord) {
-    GASORT_NEEDS_CHARTS();
     const std::string record = (fs::path(GASORT_EXAMPLES) / "roulette.expected-csv").string();
     EXPECT_EQ(exitCode("chart " + record + " -o chart.svg"), 0);
-    EXPECT_EQ(exitCode("chart " + record + " -o chart.png"), 0);
     EXPECT_GT(fs::file_size("chart.svg"), 1000u);
+    if (!test::kPngCharts) return;
+    EXPECT_EQ(exitCode("chart " + record + " -o chart.png"), 0);
     EXPECT_GT(fs::file_size("chart.png"), 1000u);
 }
 #endif

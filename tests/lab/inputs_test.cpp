@@ -11,8 +11,8 @@
 
 #include "lab/charts/chart_range.h"
 #include "lab/cli/option_values.h"
-#include "lab/replay/script.h"
 #include "record/record_line.h"
+#include "script/script.h"
 #include "support/process.h"
 #include "support/scratch.h"
 
@@ -210,7 +210,6 @@ TEST_F(LabCommand, BadOptionValuesEndWithCode2AndTheReason) {
 }
 
 TEST_F(LabCommand, ChartRefusesHugeValuesInsteadOfHanging) {
-    GASORT_NEEDS_CHARTS();
     std::ofstream("h.csv") << "1;0;1.7e308;0;1;1;1;0\r\n";
     std::string errors;
     EXPECT_EQ(lab("chart h.csv -o h.png", &errors), 2);
@@ -221,7 +220,6 @@ TEST_F(LabCommand, ChartRefusesHugeValuesInsteadOfHanging) {
 }
 
 TEST_F(LabCommand, ChartOfACutRecordWarnsAndDrawsTheIntactLines) {
-    GASORT_NEEDS_CHARTS();
     const std::string record = test::readFile(fs::path(GASORT_EXAMPLES) / "roulette.expected-csv");
     std::ofstream("cut.csv", std::ios::binary) << record << "3;12.5;4;0.8;20;2;1;5";
     std::string errors;
@@ -233,7 +231,6 @@ TEST_F(LabCommand, ChartOfACutRecordWarnsAndDrawsTheIntactLines) {
 }
 
 TEST_F(LabCommand, ChartNeverOverwritesItsRecordNorLeavesAPartialPicture) {
-    GASORT_NEEDS_CHARTS();
     const fs::path example = fs::path(GASORT_EXAMPLES) / "roulette.expected-csv";
     const std::string record = test::readFile(example);
     std::ofstream("run.svg", std::ios::binary) << record;
@@ -246,6 +243,7 @@ TEST_F(LabCommand, ChartNeverOverwritesItsRecordNorLeavesAPartialPicture) {
     // A full disk while the picture is written: the old picture stays as it was, and no
     // temporary file is left beside it.
     for (const std::string output : {"old.svg", "old.png"}) {
+        if (output == "old.png" && !test::kPngCharts) continue;
         std::ofstream(output) << "old picture";
         EXPECT_EQ(lab("chart " + example.string() + " -o " + output, &errors,
                       "trap \"\" XFSZ; ulimit -f 1; "),

@@ -1,14 +1,12 @@
-// The small rules behind the lab's messages and charts: nearest names, decimal spellings,
-// tick steps and which labels fit.
+// The small rules behind the lab's messages and tables: nearest names and decimal spellings.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "lab/charts/chart_scale.h"
-#include "lab/replay/control_list.h"
-#include "lab/replay/script.h"
+#include "lab/cli/control_list.h"
 #include "lab/text/decimal_text.h"
-#include "lab/text/nearest_names.h"
+#include "script/nearest_names.h"
+#include "script/script.h"
 
 namespace gasort {
 namespace {
@@ -55,11 +53,12 @@ TEST(NearestNames, UnknownControlsGetTheNearestCaption) {
 
 TEST(ControlsListing, SaysWhatEachControlIsFor) {
     const std::string listing = controlsListing();
-    for (const char* purpose :
-         {"creation size: how many \"New\" makes and \"Best10\" keeps",
-          "force (\"priority\"): how strongly rank selection favours the better individuals",
-          "cycles of do_T", "opens a record file"}) {
-        EXPECT_NE(listing.find(purpose), std::string::npos) << purpose;
+    for (const Control& c : controlTable()) {
+        if (!isActionable(c.kind)) continue;
+        EXPECT_FALSE(c.purpose.empty()) << c.component;
+        EXPECT_NE(listing.find(std::string(16, ' ') + std::string(c.purpose) + "\n"),
+                  std::string::npos)
+            << c.component;
     }
 }
 
@@ -105,35 +104,6 @@ TEST(DecimalText, ScaledForTheStepsOfARange) {
     EXPECT_EQ(scaledText(-105, 2), "-1.05");
     EXPECT_EQ(scaledText(5, 3), "0.005");
     EXPECT_EQ(scaledText(120, 0), "120");
-}
-
-TEST(ChartScale, NiceStepsAndRoundTops) {
-    struct Case {
-        double largest;
-        bool whole;
-        double top, step;
-    };
-    for (const Case& c :
-         {Case{27, false, 30, 5}, Case{0.3, false, 1, 0.2}, Case{99, true, 100, 20},
-          Case{3, true, 3, 1}, Case{1.7, true, 2, 1}, Case{1234, false, 1500, 500}}) {
-        const Scale scale = scaleFor(c.largest, c.whole);
-        EXPECT_DOUBLE_EQ(scale.top, c.top) << c.largest;
-        EXPECT_DOUBLE_EQ(scale.step, c.step) << c.largest;
-    }
-    EXPECT_DOUBLE_EQ(tickStep(98, 10), 10);
-    EXPECT_DOUBLE_EQ(tickStep(9999, 10), 1000);
-}
-
-TEST(ChartScale, LabelsThatFitNeverOverlap) {
-    // 201 labels 30 wide, 3.5 apart: every 10th fits with a gap of 4.
-    std::vector<double> centres, widths(201, 30);
-    for (int i = 0; i <= 200; ++i) centres.push_back(100 + 3.5 * i);
-    const auto chosen = labelsThatFit(centres, widths, 4);
-    ASSERT_EQ(chosen.size(), 21u);
-    for (std::size_t k = 0; k < chosen.size(); ++k) EXPECT_EQ(chosen[k], 10 * k);
-    // Labels with room for all keep all.
-    EXPECT_EQ(labelsThatFit({10, 50, 90}, {20, 20, 20}, 4).size(), 3u);
-    EXPECT_TRUE(labelsThatFit({}, {}, 4).empty());
 }
 
 }  // namespace

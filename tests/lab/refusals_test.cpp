@@ -111,7 +111,6 @@ TEST_F(Refusals, WriteErrorsOnStdoutAreReported) {
 }
 
 TEST_F(Refusals, ChartsTakeTheirInputsAndOptionsAsTheOtherCommands) {
-    GASORT_NEEDS_CHARTS();
     expectRefused({
         {"chart rec.csv -o \"\"", "-o needs a file name"},
         {"chart rec.csv --bogus", "--bogus"},
@@ -123,7 +122,6 @@ TEST_F(Refusals, ChartsTakeTheirInputsAndOptionsAsTheOtherCommands) {
 }
 
 TEST_F(Refusals, ChartsGoOnlyToRegularFilesOrNewNames) {
-    GASORT_NEEDS_CHARTS();
     fs::create_symlink("/dev/null", "device.svg");
     fs::create_symlink("nowhere/x.svg", "dangling.svg");
     fs::create_directory("folder.svg");
@@ -142,7 +140,6 @@ TEST_F(Refusals, ChartsGoOnlyToRegularFilesOrNewNames) {
 }
 
 TEST_F(Refusals, ChartsReadPipes) {
-    GASORT_NEEDS_CHARTS();
     std::string errors;
     EXPECT_EQ(lab("chart /dev/stdin -o piped.svg <rec.csv", &errors), 0) << errors;
     EXPECT_GT(fs::file_size("piped.svg"), 1000u);
@@ -205,9 +202,11 @@ TEST_F(Refusals, MergeOfShardsThatDoNotMakeOneRun) {
     EXPECT_EQ(lab("merge b3.csv b1.csv b2.csv"), 0);
 }
 
-#ifndef GASORT_LAB_CHARTS
-TEST_F(Refusals, ChartSaysItIsNotPartOfABuildWithoutQt) {
-    expectRefused({{"chart rec.csv -o r.svg", "charts are not part of this build of gasort-lab"}});
+#ifndef GASORT_LAB_PNG
+TEST_F(Refusals, PngChartsSayTheyNeedABuildWithQt) {
+    expectRefused({{"chart rec.csv -o r.png", "writes charts as .svg only"}});
+    EXPECT_FALSE(fs::exists("r.png"));
+    EXPECT_EQ(lab("chart rec.csv -o r.svg"), 0);
 }
 #endif
 

@@ -36,7 +36,8 @@ chmod +x "$fakes"/*
 
 failures=0
 # run NAME EXIT-STATUS APT-GET-CALLS STDERR-PATTERN (empty: nothing on stderr): runs the script
-# against the state that fresh prepared in $STATE.
+# against the state that fresh prepared in $STATE. APT-GET-CALLS is an extended regular
+# expression for the whole log of calls, a line per call.
 run() {
   local name=$1 want_status=$2 want_calls=$3 want_stderr=$4 status=0
   PATH="$fakes:$PATH" STATE=$STATE GASORT_APT_LOCK_WAIT=${LOCK_WAIT:-600} \
@@ -49,7 +50,7 @@ run() {
   else
     grep -qE "$want_stderr" "$STATE/err" || stderr_ok=0
   fi
-  if [ "$status" -ne "$want_status" ] || [ "$calls" != "$want_calls" ] || [ "$stderr_ok" -eq 0 ]; then
+  if [ "$status" -ne "$want_status" ] || ! [[ $calls =~ ^$want_calls$ ]] || [ "$stderr_ok" -eq 0 ]; then
     echo "FAILED: $name (exit $status, want $want_status)"
     echo "  apt-get calls: ${calls:-none}"
     echo "  want:          ${want_calls:-none}"
@@ -84,8 +85,10 @@ fi
 
 fresh cmake=not-installed
 echo -1 >"$STATE/locked"
+# As many tries as fit in the second: on a busy machine the first may take it all.
 LOCK_WAIT=1 run "a lock held too long ends the wait with a message" 1 \
-  "$(printf 'apt-get update -qq\napt-get update -qq')" 'still held after 1 s'
+  "apt-get update -qq(
+apt-get update -qq)*" 'still held after 1 s'
 
 fresh cmake=not-installed
 touch "$STATE/broken"

@@ -19,11 +19,11 @@ extern char** environ;
 
 namespace gasort::test {
 
-// A test of the chart command stops here in a build of the lab without charts (no Qt).
-#ifdef GASORT_LAB_CHARTS
-#define GASORT_NEEDS_CHARTS() static_cast<void>(0)
+// Every build of the lab writes SVG charts; PNG only a build with Qt.
+#ifdef GASORT_LAB_PNG
+constexpr bool kPngCharts = true;
 #else
-#define GASORT_NEEDS_CHARTS() GTEST_SKIP() << "charts are not part of this build"
+constexpr bool kPngCharts = false;
 #endif
 
 // Node, which runs the WebAssembly tests, starts no processes.

@@ -19,7 +19,8 @@ GASORT_READY = "return !!(window.gasort && window.gasort.ready)"
 
 
 class Browser:
-    def __init__(self, url, downloads, language, scale=1, ready=GASORT_READY):
+    def __init__(self, url, downloads, language, scale=1, ready=GASORT_READY, load=True,
+                 viewport=None, mobile=False):
         self.downloads = pathlib.Path(downloads)
         self.downloads.mkdir(parents=True, exist_ok=True)
         options = webdriver.ChromeOptions()
@@ -40,7 +41,20 @@ class Browser:
                                     {"behavior": "allow", "downloadPath": str(self.downloads)})
         self.url = url
         self.ready = ready
-        self.load()
+        if viewport:
+            self.set_viewport(*viewport, scale, mobile)
+        if load:
+            self.load()
+
+    def cdp(self, command, params=None):
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+    def set_viewport(self, width, height, scale=1, mobile=False):
+        """The page's viewport in CSS pixels at `scale` device pixels each, as a phone's with
+        touch input when `mobile`."""
+        self.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
 
     def load(self):
         self.driver.get(self.url)
@@ -154,6 +168,32 @@ class Browser:
 
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))
+
+    def centre(self, element):
+        """The element's middle in the viewport's CSS pixels."""
+        return self.script("const r = arguments[0].getBoundingClientRect(); "
+                           "return [r.left + r.width / 2, r.top + r.height / 2];", element)
+
+    def touch(self, x, y, held=0.0):
+        """A finger on the screen at (x, y), lifted after `held` seconds."""
+        point = [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 1}]
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        if held:
+            time.sleep(held)
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def tap(self, element, held=0.0):
+        self.touch(*self.centre(element), held)
+
+    def mouse_click(self, x, y):
+        """A click through the browser's input, as a mouse's."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.cdp("Input.dispatchMouseEvent",
+                     {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+    def fitted(self):
+        """The window's scale and the strip's device pixels per window pixel."""
+        return self.script("return window.gasortFit()")
 
     def metric(self, name):
         metrics = self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]

@@ -1,20 +1,20 @@
-"""The browser tests: the built site served on 127.0.0.1, headless Chromium driven through
-the page, and the native gasort-lab as the reference for the same actions."""
-import contextlib
-import functools
-import http.server
+"""The browser tests: the built site served on 127.0.0.1 (with its compressed copies, as a
+server that honours them sends them), headless Chromium driven through the page, and the
+native gasort-lab as the reference for the same actions."""
 import pathlib
 import shutil
-import socketserver
 import subprocess
+import sys
 import tempfile
-import threading
 
 import pytest
 
 from browser import Browser
 
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(REPOSITORY / "src" / "web" / "tools"))
+from serve_site import serve  # noqa: E402
+
 EXAMPLES = REPOSITORY / "examples"
 SHOTS = REPOSITORY / "build-web" / "shots"
 
@@ -24,49 +24,30 @@ def pytest_addoption(parser):
     parser.addoption("--lab", default=str(REPOSITORY / "build" / "gasort-lab"))
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".woff2": "font/woff2", ".ui": "application/xml"}
-
-    def log_message(self, *args):
-        pass
-
-
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-
-
-@contextlib.contextmanager
-def serve(site):
-    """Serves the site on 127.0.0.1 at a free port; yields its address."""
-    handler = functools.partial(QuietHandler, directory=str(site))
-    server = Server(("127.0.0.1", 0), handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
-    finally:
-        server.shutdown()
-        server.server_close()
-
-
 @pytest.fixture(scope="session")
-def site_url(request):
+def site_dir(request):
     site = pathlib.Path(request.config.getoption("--site")).resolve()
     if not (site / "index.html").is_file():
         pytest.exit(f"no site in {site}: run make web first", returncode=2)
-    with serve(site) as url:
+    return site
+
+
+@pytest.fixture(scope="session")
+def site_url(site_dir):
+    with serve(site_dir) as url:
         yield url
 
 
 @pytest.fixture
 def open_page(site_url, tmp_path):
-    """Opens the site in a fresh headless Chromium: open_page(language="en-US", scale=1)."""
+    """Opens the site in a fresh headless Chromium: open_page(language="en-US", scale=1,
+    viewport=None, mobile=False, load=True, url=None); `viewport` (width, height) in CSS
+    pixels at `scale` device pixels each, `url` another address than the served site's."""
     browsers = []
 
-    def opened(language="en-US", scale=1):
-        browser = Browser(site_url, tmp_path / f"downloads-{len(browsers)}", language, scale)
+    def opened(language="en-US", scale=1, viewport=None, mobile=False, load=True, url=None):
+        browser = Browser(url or site_url, tmp_path / f"downloads-{len(browsers)}", language,
+                          scale, load=load, viewport=viewport, mobile=mobile)
         browsers.append(browser)
         return browser
 

@@ -2,7 +2,11 @@
 reports for the same script: MESSAGE and ERROR lines, and for each `dump` the state the page
 shows (controls from the elements, the strip from the canvas's pixels). Record files come back
 as downloaded."""
+import pathlib
 import shlex
+import xml.etree.ElementTree as ElementTree
+
+REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 
 # The lab's dump lines that the window shows; the store's records and the generator's count
 # are not on screen.
@@ -52,40 +56,48 @@ for (const id of ['Label6', 'Label7']) lines.push([id, document.getElementById(i
 return lines.map(fields => fields.join(' '));
 """
 
-# Draws the columns the lab's VIEW lines describe onto a canvas of the strip's size, with the
-# page's own text drawing call by call (where the core copies pictures of its texts), and
+# Draws the columns the lab's VIEW lines describe onto a canvas of the strip's size at the
+# page's ratio, with the page's own text drawing call by call (where the core copies pictures of
+# its texts; strip.js's source is handed in, as the page holds it inside its one script), and
 # compares its pixels with the page's strip. Returns the columns whose pixels differ (-1 for
 # pixels outside every column), or ["empty"] when the strip was drawn although the lab's view
 # is empty.
 COMPARE_STRIP = """
-const [columns, empty, done] = arguments;
-import('./strip.js').then(({ Strip }) => {
-  const page = document.getElementById('Image1');
-  const width = Number.parseInt(page.style.width), height = Number.parseInt(page.style.height);
-  const seen = page.getContext('2d').getImageData(0, 0, page.width, page.height).data;
-  if (empty) { done(seen.some(v => v !== 0) ? ['empty'] : []); return; }
-  const canvas = document.createElement('canvas');
-  const strip = new Strip(canvas, width, height);
-  strip.resize();
-  const rgb = (bgr) => ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-  strip.fill(0, 0, width, height, 0x333333);
-  for (const c of columns) {
-    const x = 25 * c.kam + 9;
-    c.genes.forEach((gene, row) => strip.text(x, 16 * row + 7, ` ${gene} `, rgb(c.colour), 0));
-    strip.text(x, 171, String(c.penalty), rgb(c.colour | 0x7777), 0);
-  }
-  const wanted = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  const ratio = canvas.width / width;
-  const differ = new Set();
-  for (let i = 0; i < wanted.length; i += 4) {
-    if (wanted[i] === seen[i] && wanted[i + 1] === seen[i + 1] && wanted[i + 2] === seen[i + 2] &&
-        wanted[i + 3] === seen[i + 3]) continue;
-    const x = ((i / 4) % canvas.width) / ratio;
-    differ.add(x < 9 ? -1 : Math.floor((x - 9) / 25));
-  }
-  done([...differ].sort((a, b) => a - b));
-});
+const [source, box, columns, empty] = arguments;
+const Strip = new Function(source.replace(/^export /gm, '') + '\\nreturn Strip;')();
+const page = document.getElementById('Image1');
+const seen = page.getContext('2d').getImageData(0, 0, page.width, page.height).data;
+if (empty) return seen.some(v => v !== 0) ? ['empty'] : [];
+const canvas = document.createElement('canvas');
+const strip = new Strip(canvas, box);
+strip.resize(window.gasortFit().ratio);
+const rgb = (bgr) => ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+strip.fill(0, 0, box.width, box.height, 0x333333);
+for (const c of columns) {
+  const x = 25 * c.kam + 9;
+  c.genes.forEach((gene, row) => strip.text(x, 16 * row + 7, ` ${gene} `, rgb(c.colour), 0));
+  strip.text(x, 171, String(c.penalty), rgb(c.colour | 0x7777), 0);
+}
+if (canvas.width !== page.width || canvas.height !== page.height) return ['size'];
+const wanted = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+const ratio = canvas.width / box.width;
+const differ = new Set();
+for (let i = 0; i < wanted.length; i += 4) {
+  if (wanted[i] === seen[i] && wanted[i + 1] === seen[i + 1] && wanted[i + 2] === seen[i + 2] &&
+      wanted[i + 3] === seen[i + 3]) continue;
+  const x = ((i / 4) % canvas.width) / ratio;
+  differ.add(x < 9 ? -1 : Math.floor((x - 9) / 25));
+}
+return [...differ].sort((a, b) => a - b);
 """
+STRIP_SOURCE = (REPOSITORY / "src" / "web" / "page" / "strip.js").read_text()
+
+
+def strip_box():
+    """The strip's place and size in the window, from the layout file."""
+    root = ElementTree.parse(REPOSITORY / "resources" / "ga_unit1.ui").getroot()
+    rect = root.find(".//widget[@name='Image1']/property[@name='geometry']/rect")
+    return {key: int(rect.find(key).text) for key in ("x", "y", "width", "height")}
 
 
 class PageSession:
@@ -178,7 +190,7 @@ class PageSession:
             fields = line.split()
             columns.append({"kam": int(fields[1]), "genes": [int(g) for g in fields[2:12]],
                             "penalty": int(fields[12]), "colour": int(fields[13], 16)})
-        differ = self.browser.driver.execute_async_script(COMPARE_STRIP, columns, empty)
+        differ = self.browser.script(COMPARE_STRIP, STRIP_SOURCE, strip_box(), columns, empty)
         return view if not differ else [f"VIEW PIXELS DIFFER IN COLUMNS {differ}"]
 
     def run(self, script_text, lab_output):

@@ -1,5 +1,6 @@
 """The error box of a failed handler: OK carries on; Cancel stops the program, and the page
-offers what the open record file holds, as the lab records it for the same actions."""
+offers what the open record file holds, as the lab records it for the same actions, and a
+fresh start."""
 from session import PageSession, parse
 
 # A force of 10 on 120 individuals makes the rank draw's weight sum too large for its integer.
@@ -55,3 +56,11 @@ def test_cancel_stops_and_offers_the_record(open_page, lab, shots):
 
     browser.element("stopped-record").click()
     assert browser.take_download() == ("broken.csv", lab_records["broken.csv"])
+
+    # "Start again" beside the record: a fresh program.
+    browser.element("start-again").click()
+    browser.wait(lambda: browser.script(browser.ready), "the page to start again")
+    assert not browser.script("return window.gasort.stopped")
+    assert not browser.element("stopped").is_displayed()
+    assert browser.caption("Label6") == "0"
+    assert browser.click("Button1") is None and browser.caption("Label6") == "20"

@@ -1,6 +1,9 @@
 """The page's window is the desktop layout file's: every control's box, caption, tooltip,
-bold font and tab order, at 639 x 422 CSS pixels in the middle of the page."""
+bold font and tab order, scaled as a whole to the largest size the browser's window holds, and
+its strip drawn at the device's pixels."""
 import xml.etree.ElementTree as ElementTree
+
+import pytest
 
 from conftest import REPOSITORY
 
@@ -38,36 +41,50 @@ def read_layout():
     return text(form, "windowTitle"), box(form), widgets, tabs
 
 
-# Where each control's box lies, relative to the window, with its caption, tooltip and font.
+# Where each control's box lies in the window's own pixels (the window is scaled as a whole,
+# so these are the layout's), with its caption, tooltip and font; the order the keyboard goes.
 READ_PAGE = """
 const form = document.getElementById('Form1').getBoundingClientRect();
 const result = {};
 for (const name of arguments[0]) {
   const element = document.getElementById(name);
   const frame = element.closest('.spin, label.check') || element;
-  const r = frame.getBoundingClientRect();
   const captioned = frame.matches('label.check') ? frame.querySelector('span') : element;
   result[name] = {
-    box: [r.left - form.left, r.top - form.top, r.width, r.height],
+    box: [frame.offsetLeft, frame.offsetTop, frame.offsetWidth, frame.offsetHeight],
     caption: element.matches('button, div.text') || frame.matches('label.check')
       ? captioned.textContent : '',
     tip: frame.title || null,
     bold: Number.parseInt(getComputedStyle(captioned).fontWeight) >= 700,
     tab: element.tabIndex,
-    fits: captioned.scrollWidth <= Math.ceil(captioned.getBoundingClientRect().width),
+    fits: captioned.scrollWidth <= captioned.clientWidth || !captioned.clientWidth,
   };
 }
+const tabs = [...document.querySelectorAll('#Form1 *')].filter(e => e.tabIndex >= 0)
+  .map(e => e.id);
 return {
   result,
+  tabs,
   form: [form.left, form.top, form.width, form.height],
   viewport: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+  scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+  scale: window.gasortFit().scale,
   title: document.title,
 };
 """
 
 # Labels and check boxes size themselves to their text, as the desktop's do: only their place
-# (and a check box's height) is the layout's.
-SIZED_TO_TEXT = {"QLabel": (0, 1), "QCheckBox": (0, 1, 3)}
+# (and a check box's height) is the layout's. The strip is drawn at the device's pixels.
+SIZED_TO_TEXT = {"QLabel": (0, 1), "QCheckBox": (0, 1, 3), "gasort::PopulationImage": ()}
+MARGIN, BESIDE = 8, 40
+
+
+def largest_scale(viewport, design):
+    """The window's scale: the largest that fits with the "?" beside it or below it."""
+    (width, height), (design_width, design_height) = viewport, design
+    fit = lambda w, h: min(w / design_width, h / design_height)  # noqa: E731
+    return max(fit(width - 2 * MARGIN - BESIDE, height - 2 * MARGIN),
+               fit(width - 2 * MARGIN, height - 2 * MARGIN - BESIDE))
 
 
 def test_window_is_built_from_the_layout_file(open_page, shots):
@@ -77,11 +94,15 @@ def test_window_is_built_from_the_layout_file(open_page, shots):
     browser.screenshot(shots / "layout.png")
 
     assert page["title"] == title
+    assert page["scale"] == pytest.approx(largest_scale(page["viewport"], form_box[2:]))
     left, top, width, height = page["form"]
-    assert (width, height) == form_box[2:]
+    # The browser lays out in 64ths of a pixel.
+    assert (width, height) == pytest.approx([form_box[2] * page["scale"],
+                                             form_box[3] * page["scale"]], abs=1 / 32)
     viewport_width, viewport_height = page["viewport"]
-    assert abs(left - (viewport_width - width) / 2) <= 0.5
-    assert abs(top - (viewport_height - height) / 2) <= 0.5
+    assert left >= MARGIN - 1 and top >= MARGIN - 1
+    assert left + width <= viewport_width and top + height <= viewport_height
+    assert page["scroll"] == page["viewport"]
 
     for widget in widgets:
         shown = page["result"][widget["name"]]
@@ -93,17 +114,52 @@ def test_window_is_built_from_the_layout_file(open_page, shots):
             assert shown["fits"], f"{widget['name']}'s caption does not fit"
         assert shown["tip"] == widget["tip"], widget["name"]
         assert shown["bold"] == widget["bold"], widget["name"]
-
-    by_tab = sorted((s["tab"], name) for name, s in page["result"].items() if s["tab"] > 0)
-    assert [name for _, name in by_tab] == tabs
-    assert all(s["tab"] < 0 for name, s in page["result"].items() if name not in tabs)
+    assert page["tabs"] == tabs
 
 
-def test_strip_is_drawn_at_the_device_pixel_ratio(open_page, shots):
-    browser = open_page(scale=2)
+# The strip's pixels on the screen, as a screenshot shows them, against the canvas's own: the
+# browser copies them one to one only where the canvas covers exactly its device pixels.
+STRIP_ON_SCREEN = """
+const [png, done] = arguments;
+const strip = document.getElementById('Image1');
+const box = strip.getBoundingClientRect();
+const ratio = window.devicePixelRatio;
+const picture = new Image();
+picture.src = 'data:image/png;base64,' + png;
+picture.decode().then(() => {
+  const copy = document.createElement('canvas');
+  copy.width = strip.width;
+  copy.height = strip.height;
+  const context = copy.getContext('2d');
+  context.drawImage(picture, -Math.round(box.left * ratio), -Math.round(box.top * ratio));
+  const shown = context.getImageData(0, 0, copy.width, copy.height).data;
+  const drawn = strip.getContext('2d').getImageData(0, 0, copy.width, copy.height).data;
+  let differ = 0;
+  // At a fractional ratio the strip's last column and row of device pixels are partly covered
+  // and show the window through them: only opaque pixels are compared.
+  for (let i = 0; i < shown.length; i += 4) {
+    if (drawn[i + 3] !== 255) continue;
+    if (shown[i] !== drawn[i] || shown[i + 1] !== drawn[i + 1] || shown[i + 2] !== drawn[i + 2]) {
+      ++differ;
+    }
+  }
+  done({ differ, width: strip.width, height: strip.height, cssWidth: box.width * ratio,
+         cssHeight: box.height * ratio });
+});
+"""
+
+
+# Whole device pixels per window pixel (2 at ratio 2, scale 1) and fractional ones (a phone
+# held sideways: scale 0.89, ratio 3, so 2.66).
+@pytest.mark.parametrize("scale, viewport, mobile", [(2, (800, 438), False), (3, (844, 390), True)])
+def test_strip_is_drawn_at_the_device_pixels(scale, viewport, mobile, open_page, shots):
+    browser = open_page(scale=scale, viewport=viewport, mobile=mobile)
     assert browser.click("Button1") is None
-    canvas = browser.element("Image1")
-    assert browser.script("return devicePixelRatio") == 2
-    assert (canvas.get_attribute("width"), canvas.get_attribute("height")) == ("1278", "500")
-    assert (canvas.size["width"], canvas.size["height"]) == (639, 250)
-    browser.screenshot(shots / "scale-2.png")
+    ratio = browser.fitted()["ratio"]
+    shot = browser.cdp("Page.captureScreenshot", {"format": "png"})["data"]
+    strip = browser.driver.execute_async_script(STRIP_ON_SCREEN, shot)
+    assert (strip["width"], strip["height"]) == (round(639 * ratio), round(250 * ratio))
+    assert (strip["cssWidth"], strip["cssHeight"]) == pytest.approx((strip["width"],
+                                                                     strip["height"]))
+    assert strip["differ"] == 0
+    browser.screenshot(shots / f"strip-{scale}.png")

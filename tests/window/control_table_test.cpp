@@ -148,5 +148,41 @@ TEST(ControlTable, NamingLabelsJoinASpinBoxToAFixedText) {
     EXPECT_EQ(shownCaption(*findComponent("SpinEdit1")), "");
 }
 
+// Every control a user acts on or reads is named for a screen reader and says what it does; no
+// two share a name.
+TEST(ControlTable, EveryControlOfTheUserHasANameAndAPurpose) {
+    std::map<std::string_view, std::string_view> names;
+    for (const Control& c : controlTable()) {
+        if (!isActionable(c.kind) && c.kind != ControlKind::Image && c.kind != ControlKind::Label) {
+            continue;
+        }
+        EXPECT_FALSE(accessibleName(c).empty()) << c.component;
+        EXPECT_FALSE(c.purpose.empty()) << c.component;
+        EXPECT_TRUE(names.emplace(accessibleName(c), c.component).second)
+            << c.component << " shares the name " << accessibleName(c);
+    }
+    EXPECT_EQ(accessibleName(*findComponent("SpinEdit5")), "No B:");
+    EXPECT_EQ(accessibleName(*findComponent("BitBtn1")), "Record file");
+}
+
+// The README's table of the controls is this table's purposes, row for row, so that a purpose
+// is written once.
+TEST(ControlTable, TheReadmeListsEveryPurpose) {
+    std::string expected = "| Control | What it does |\n|---|---|\n";
+    for (const Control& c : controlTable()) {
+        if (c.purpose.empty()) continue;
+        const std::string_view caption = shownCaption(c);
+        const std::string name = !caption.empty() && c.kind != ControlKind::Label
+                                     ? "\"" + std::string(caption) + "\""
+                                     : std::string(accessibleName(c));
+        expected += "| " + name + " | " + std::string(c.purpose) + " |\n";
+    }
+    std::ifstream in(GASORT_README);
+    std::stringstream readme;
+    readme << in.rdbuf();
+    EXPECT_NE(readme.str().find(expected), std::string::npos) << "README.md should hold the table\n"
+                                                              << expected;
+}
+
 }  // namespace
 }  // namespace gasort

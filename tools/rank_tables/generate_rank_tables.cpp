@@ -1,4 +1,5 @@
-// Writes src/evolution/rank_table_data.cpp: the rank draw's tables from the x87 arithmetic.
+// Writes src/evolution/generated/rank_table_data.cpp: the rank draw's tables from the x87
+// arithmetic.
 #include <cstdio>
 #include <exception>
 #include <fstream>

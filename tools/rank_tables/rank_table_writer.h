@@ -11,7 +11,7 @@ namespace gasort {
 // sum that fits after one that did not, a place that steps back as the draw grows).
 std::vector<std::uint8_t> encodedRankTables();
 
-// The C++ source of src/evolution/rank_table_data.cpp holding those bytes.
+// The C++ source of src/evolution/generated/rank_table_data.cpp holding those bytes.
 std::string rankTableSource(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace gasort

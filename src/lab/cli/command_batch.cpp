@@ -22,9 +22,9 @@ void addBatchCommand(CLI::App& lab) {
         "script get -seed<N> before their extension.\n" +
         std::string(kLongRunsHelp) + kTableColumnsHelp);
     command->callback([batch] {
-        const RunOptions s = withDefaults(*batch);
-        const std::string script = readInput(s.script, "the script");
-        const std::vector<Action> actions = parseScriptText(script, s.script);
+        const std::string script = readInput(batch->script, "the script");
+        const std::vector<Action> actions = parseScriptText(script, batch->script);
+        const RunOptions s = withDefaults(*batch, scriptSeparator(actions));
         if (const std::string notice = unrecordedNotice(actions); !notice.empty()) {
             std::cerr << "batch: " << notice << "\n";
         }

@@ -1,22 +1,25 @@
 // gasort-lab chart: a record file or a sweep's table as a picture.
 #include <CLI/CLI.hpp>
-#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
-#include "lab/charts/chart.h"
+#include "chart/record_chart.h"
+#include "chart/sweep_chart.h"
+#include "lab/charts/chart_file.h"
+#include "lab/charts/chart_png.h"
 #include "lab/charts/chart_range.h"
-#include "lab/charts/sweep_chart.h"
+#include "lab/charts/sweep_chart_data.h"
 #include "lab/cli/commands.h"
 #include "lab/files/input_file.h"
+#include "lab/files/picture_target.h"
 #include "lab/files/standard_output.h"
 #include "lab/tables/summary.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/text_lines.h"
-#include "lab/text/visible_text.h"
 #include "record/record_line.h"
+#include "runtime/text_lines.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 
@@ -27,7 +30,8 @@ constexpr const char* kChartHelp =
     "E, the mean with a band of one standard deviation and the best count of every line.\n"
     "Of a sweep's table (one or two varied names): draws the share of runs reaching 0 and\n"
     "the median first cycle at 0 per point, as lines with a band of quartiles or as grids\n"
-    "of cells with colour scales. Prints the chart's file name. The input may be a pipe\n"
+    "of cells with colour scales. SVG on every build; PNG, rendered from the same SVG, where\n"
+    "gasort-lab was built with Qt. Prints the chart's file name. The input may be a pipe\n"
     "(<(...)); a FIFO that no program writes to waits, as cat would. The picture goes to a\n"
     "temporary file beside FILE and takes its name only when complete; FILE must be a new\n"
     "name or a regular file, never the input itself. Without -o the chart goes to the\n"
@@ -38,10 +42,6 @@ struct Chart {
     std::string output;
     CLI::Option* outputGiven = nullptr;
 };
-
-// Qt's own notes (a missing runtime folder, font fallbacks) are no concern of the user: the
-// chart's errors are reported by what the painting returns.
-void quietQt(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // A table starts with its header (after comment lines); a record file with a number.
 bool isTable(std::istream& in) {
@@ -68,6 +68,18 @@ std::string outputOf(const Chart& chart) {
                        "; name another file");
     }
     return output;
+}
+
+// Writes the chart as SVG, or as PNG rendered from it, by the file's extension, only to a new
+// name or over a regular file.
+void writePicture(const std::string& output, const std::string& svg) {
+    ChartFormat format = ChartFormat::Svg;
+    std::string problem = pictureTargetProblem(output);
+    if (problem.empty()) problem = chartFormatProblem(output, format);
+    std::string png;
+    if (problem.empty() && format == ChartFormat::Png) problem = renderPng(svg, png);
+    if (problem.empty()) problem = writeChartFile(output, format == ChartFormat::Png ? png : svg);
+    if (!problem.empty()) throw LabError(problem);
 }
 
 void drawChart(const Chart& chart) {
@@ -109,16 +121,10 @@ void drawChart(const Chart& chart) {
             throw LabError(shown + ": " + problem);
         }
     }
-    qInstallMessageHandler(quietQt);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "gasort-lab";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
     const std::string title = std::filesystem::path(chart.input).filename().string();
-    const std::string problem =
-        table ? writeSweepChart(output, names, points, title) : writeChart(output, cycles, title);
-    if (!problem.empty()) throw LabError(problem);
+    const std::string svg =
+        table ? sweepChartSvg(sweepChartData(names, points), title) : recordChartSvg(cycles, title);
+    writePicture(output, svg);
     writeOut(output + "\n");
     finishOut();
 }

@@ -2,8 +2,8 @@
 #include <CLI/CLI.hpp>
 
 #include "lab/cli/commands.h"
+#include "lab/cli/control_list.h"
 #include "lab/files/standard_output.h"
-#include "lab/replay/control_list.h"
 
 namespace gasort {
 

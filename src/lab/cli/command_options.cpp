@@ -9,7 +9,8 @@
 #include "lab/tables/batch.h"
 #include "lab/tables/sweep_table.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
+#include "session/decimal_separator.h"
 
 namespace gasort {
 
@@ -38,7 +39,8 @@ void addRunOptions(CLI::App& command, RunOptions& options, bool seeded) {
     command.add_option("SCRIPT", options.script, "the action script")->required()->type_name("");
     command
         .add_option("--decimal-separator", options.separator,
-                    "the decimal separator of the record files, . or , (default: the locale's)")
+                    "the decimal separator of the record files, . or , (default: the script's "
+                    "decimal-separator line, else the locale's)")
         ->check(checkedBy(readDecimalSeparator))
         ->type_name("C");
     if (!seeded) return;
@@ -69,8 +71,8 @@ void addRunOptions(CLI::App& command, RunOptions& options, bool seeded) {
     command.add_flag("--quiet", options.quiet, "no progress on stderr");
 }
 
-RunOptions withDefaults(RunOptions options) {
-    if (options.separator == '\0') options.separator = localeSeparator();
+RunOptions withDefaults(RunOptions options, std::optional<char> scriptSeparator) {
+    if (options.separator == '\0') options.separator = scriptSeparator.value_or(localeSeparator());
     if (options.jobs == 0) options.jobs = defaultJobs();
     return options;
 }
@@ -78,8 +80,7 @@ RunOptions withDefaults(RunOptions options) {
 char localeSeparator() {
     std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
-    // A record is read back with "." or ","; any other separator of a locale gives ".".
-    const char separator = point != nullptr && point[0] == ',' && point[1] == '\0' ? ',' : '.';
+    const char separator = decimalSeparatorFor(point != nullptr ? point : "");
     std::setlocale(LC_NUMERIC, "C");
     return separator;
 }

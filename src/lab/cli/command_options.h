@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lab/cli/option_values.h"
-#include "lab/replay/script.h"
 #include "lab/tables/shard.h"
+#include "script/script.h"
 
 namespace CLI {
 class App;
@@ -30,8 +31,9 @@ struct RunOptions {
 // Adds the script argument and --decimal-separator, and for batch and sweep (`seeded`)
 // --seeds, --jobs, --shard, --resume and --quiet.
 void addRunOptions(CLI::App& command, RunOptions& options, bool seeded);
-// The options with the defaults of those not given.
-RunOptions withDefaults(RunOptions options);
+// The options with the defaults of those not given: the decimal separator the script names,
+// else the locale's.
+RunOptions withDefaults(RunOptions options, std::optional<char> scriptSeparator = std::nullopt);
 
 // The decimal separator of the user's locale, as far as a record file can be read back
 // with it: "," or else ".".

@@ -6,7 +6,7 @@
 #include "lab/cli/command_options.h"
 #include "lab/cli/commands.h"
 #include "lab/files/standard_output.h"
-#include "lab/replay/runner.h"
+#include "script/runner.h"
 
 namespace gasort {
 
@@ -25,6 +25,8 @@ constexpr const char* kRunHelp =
     "  record cancel       the record button; an opening dialog is cancelled\n"
     "  dump                print the state\n"
     "  close               close the window; later lines do not run\n"
+    "  decimal-separator . | ,   the separator the script's decimals and record files are\n"
+    "                      written with, before the first action (--decimal-separator wins)\n"
     "gasort-lab controls lists every name a script can use.\n"
     "What is printed:\n"
     "  MESSAGE: TEXT       a message box the program showed\n"
@@ -57,8 +59,8 @@ void addRunCommand(CLI::App& lab) {
         "and rules as the window, and prints what its dump lines, messages and errors show.\n" +
         std::string(kRunHelp));
     command->callback([run] {
-        const RunOptions options = withDefaults(*run);
-        const std::vector<Action> actions = loadScript(options.script);
+        const std::vector<Action> actions = loadScript(run->script);
+        const RunOptions options = withDefaults(*run, scriptSeparator(actions));
         FormActuator actuator(0, options.separator, &std::cout);
         runScript(actions, actuator, std::cout);
         finishOut();

@@ -9,7 +9,7 @@
 #include "lab/cli/table_help.h"
 #include "lab/tables/sweep.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 
@@ -70,7 +70,6 @@ void addSweepCommand(CLI::App& lab) {
         "Progress, a summary and the time taken go to stderr.\n" +
         sweepHelp() + kLongRunsHelp + kTableColumnsHelp);
     command->callback([sweep] {
-        const RunOptions s = withDefaults(sweep->options);
         std::vector<Vary> varies;
         for (const std::string& text : sweep->varies) {
             Vary vary;
@@ -79,7 +78,8 @@ void addSweepCommand(CLI::App& lab) {
             }
             varies.push_back(vary);
         }
-        const std::string script = readInput(s.script, "the script");
+        const std::string script = readInput(sweep->options.script, "the script");
+        const RunOptions s = withDefaults(sweep->options, sweepSeparator(script));
         std::vector<SweepPoint> points;
         if (const std::string problem = buildSweep(script, varies, s.separator, points);
             !problem.empty()) {

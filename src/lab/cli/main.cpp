@@ -6,8 +6,8 @@
 
 #include "lab/cli/commands.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/nearest_names.h"
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
+#include "script/nearest_names.h"
 
 namespace {
 

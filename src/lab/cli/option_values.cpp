@@ -3,7 +3,7 @@
 #include <charconv>
 #include <iterator>
 
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

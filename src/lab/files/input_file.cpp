@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "lab/text/lab_error.h"
-#include "lab/text/visible_text.h"
 #include "runtime/file_kind.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

@@ -1,7 +1,7 @@
 #include "lab/files/picture_target.h"
 
-#include "lab/text/visible_text.h"
 #include "runtime/file_kind.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

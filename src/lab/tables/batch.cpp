@@ -8,11 +8,11 @@
 #include <thread>
 #endif
 
-#include "lab/replay/runner.h"
 #include "lab/tables/csv_fields.h"
 #include "lab/tables/ordered_runs.h"
-#include "lab/text/text_lines.h"
 #include "record/record_line.h"
+#include "runtime/text_lines.h"
+#include "script/runner.h"
 
 namespace gasort {
 

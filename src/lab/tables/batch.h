@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lab/replay/script.h"
 #include "lab/tables/shard.h"
+#include "script/script.h"
 
 namespace gasort {
 

@@ -1,6 +1,6 @@
 #include "lab/tables/csv_fields.h"
 
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "lab/text/lab_error.h"
-#include "lab/text/text_lines.h"
-#include "lab/text/visible_text.h"
+#include "runtime/text_lines.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

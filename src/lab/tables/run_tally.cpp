@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

@@ -7,12 +7,12 @@
 #include <set>
 #include <sstream>
 
-#include "lab/replay/controls.h"
 #include "lab/tables/ordered_runs.h"
 #include "lab/tables/sweep_table.h"
 #include "lab/text/decimal_text.h"
-#include "lab/text/text_lines.h"
-#include "lab/text/visible_text.h"
+#include "runtime/text_lines.h"
+#include "runtime/visible_text.h"
+#include "script/controls.h"
 #include "window/ga_unit1.h"
 
 namespace gasort {
@@ -100,9 +100,9 @@ std::string checkValue(const Action& action, char decimalSeparator, TForm1& fres
         }
     } else if (action.kind == Action::Kind::Type) {
         const SpinEdit& box = spinBox(fresh, component);
-        // The selectors' upper bound follows the population, which may hold up to 255.
-        const bool selector = component == "SpinEdit4" || component == "SpinEdit5";
-        const std::int32_t max = selector ? kStoreSize - 1 : box.MaxValue();
+        // An upper bound that follows the population may rise to the store's last slot.
+        const std::int32_t max =
+            findComponent(component)->followsPopulation ? kStoreSize - 1 : box.MaxValue();
         std::int32_t value = 0;
         if (!parseInteger32(action.text, value) || value < box.MinValue() || value > max) {
             return component + " cannot take " + action.text + " (a whole number from " +
@@ -274,6 +274,22 @@ std::string parseVary(const std::string& text, Vary& vary) {
     }
     vary = read;
     return {};
+}
+
+std::optional<char> sweepSeparator(const std::string& script) {
+    Template lines;
+    readTemplate(script, lines);
+    // The separator's line comes before every action, so before any line with a placeholder;
+    // the lines up to there read as a plain script. What keeps them from it, buildSweep says.
+    std::string text;
+    for (std::size_t line = 1; line <= lines.lines.size() && !lines.varied.count(int(line));
+         ++line) {
+        text += lines.lines[line - 1] + "\n";
+    }
+    std::istringstream in(text);
+    std::vector<Action> actions;
+    if (!parseScript(in, actions).empty()) return std::nullopt;
+    return scriptSeparator(actions);
 }
 
 std::string buildSweep(const std::string& script, const std::vector<Vary>& varies,

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "lab/replay/script.h"
 #include "lab/tables/batch.h"
 #include "lab/tables/shard.h"
+#include "script/script.h"
 
 namespace gasort {
 
@@ -37,6 +38,8 @@ struct SweepPoint {
 // point, or a value that the control it goes to cannot take.
 std::string buildSweep(const std::string& script, const std::vector<Vary>& varies,
                        char decimalSeparator, std::vector<SweepPoint>& points);
+// The decimal separator a sweep's script names on its "decimal-separator" line, if it does.
+std::optional<char> sweepSeparator(const std::string& script);
 
 struct SweepRow {
     const SweepPoint* point;

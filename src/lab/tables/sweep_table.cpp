@@ -7,7 +7,7 @@
 #include "lab/tables/csv_fields.h"
 #include "lab/text/decimal_text.h"
 #include "lab/text/lab_error.h"
-#include "lab/text/visible_text.h"
+#include "runtime/visible_text.h"
 
 namespace gasort {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lab/tables/batch.h"
-#include "lab/text/text_lines.h"
+#include "runtime/text_lines.h"
 
 namespace gasort {
 

@@ -1,6 +1,7 @@
 // Binds each control of the core's table to its element, as the desktop window binds its
 // widgets: what the user does goes to the control's model or handler in the core, and what
 // the models hold comes back as the elements' state. No value is decided here.
+import { bindSpinBox } from "./spin_box.js";
 
 function bindButton(button, click, act) {
   button.addEventListener("click", () => act(click));
@@ -12,60 +13,13 @@ function bindButton(button, click, act) {
   });
 }
 
-// Up and down arrow keys step by one, the page keys by ten, as the desktop's spin boxes do.
-const SPIN_KEYS = { ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10 };
-
-function bindSpinBox(widget, index, core, act) {
-  const input = widget.element;
-  let shown = null;
-  // Typed text is taken when editing ends: on Return, on leaving the box, before a step.
-  const commit = () => {
-    if (shown !== null && input.value !== shown) act(() => core.type(index, input.value));
-  };
-  const step = (steps) => {
-    commit();
-    act(() => core.step(index, steps));
-  };
-  input.addEventListener("change", commit);
-  input.addEventListener("keydown", (event) => {
-    if (event.key === "Enter") {
-      event.preventDefault();
-      commit();
-    } else if (event.key in SPIN_KEYS && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      event.preventDefault();
-      step(SPIN_KEYS[event.key]);
-    }
-  });
-  for (const arrow of widget.frame.querySelectorAll(".arrow")) {
-    arrow.addEventListener("mousedown", (event) => event.preventDefault());
-    arrow.addEventListener("click", () => step(arrow.classList.contains("up") ? 1 : -1));
-  }
-  // An attribute is written only when it changes: every write makes the browser work out the
-  // element's style and accessibility again, even for the same value.
-  let described = null;
-  return (fields) => {
-    shown = fields[0];
-    if (input.value !== shown) input.value = shown;
-    const description = fields.join("\t");
-    if (description === described) return;
-    described = description;
-    if (fields.length === 3) {
-      input.setAttribute("aria-valuenow", fields[0]);
-      input.setAttribute("aria-valuemin", fields[1]);
-      input.setAttribute("aria-valuemax", fields[2]);
-    } else {
-      input.setAttribute("aria-valuetext", fields[0]);
-    }
-  };
-}
-
 function bindCheckBox(input, index, core, act) {
   input.addEventListener("change", () => {
     const checked = input.checked;
     act(() => core.setChecked(index, checked ? 1 : 0));
   });
-  return (fields) => {
-    input.checked = fields[0] === "1";
+  return (state) => {
+    input.checked = state === "1";
   };
 }
 
@@ -82,50 +36,70 @@ function bindTrackBar(input, index, core, act) {
     event.preventDefault();
     act(() => core.move(index, position + direction * pageStep));
   });
-  return (fields) => {
-    position = Number(fields[0]);
-    if (input.value !== fields[0]) input.value = fields[0];
+  return (state) => {
+    position = Number(state);
+    if (input.value !== state) input.value = state;
   };
 }
 
 function bindLabel(element) {
-  return (fields) => {
-    if (element.textContent !== fields[0]) element.textContent = fields[0];
+  return (caption) => {
+    if (element.textContent !== caption) element.textContent = caption;
   };
+}
+
+// What a screen reader calls each control and what it says of it, from the core's table: a
+// control whose own caption names it keeps that; the strip is a picture (its text follows it);
+// a label the program writes is a status, read out as it changes only where the core says so.
+function nameControl(control, element) {
+  if (control.kind === "Text" || control.kind === "Shape") return;
+  if (control.kind === "Image") element.setAttribute("role", "img");
+  if (control.kind === "Label") {
+    element.setAttribute("role", "status");
+    if (!control.announced) element.setAttribute("aria-live", "off");
+  }
+  const ownCaption = control.kind === "Button" || control.kind === "CheckBox";
+  if (control.accessibleName && !(ownCaption && element.textContent)) {
+    element.setAttribute("aria-label", control.accessibleName);
+  }
+}
+
+function bind(control, widget, core, act, click) {
+  const element = widget.element;
+  switch (control.kind) {
+    case "Button":
+      bindButton(element, () => click(control.index), act);
+      return null;
+    case "SpinBox":
+    case "DecimalSpinBox":
+      return bindSpinBox(widget, control.index, core, act);
+    case "CheckBox":
+      return bindCheckBox(element, control.index, core, act);
+    case "TrackBar":
+      return bindTrackBar(element, control.index, core, act);
+    case "Label":
+      return bindLabel(element);
+    default:
+      return null;
+  }
 }
 
 // Binds every control; a button's click goes through `click(index)`. Returns what brings the
 // elements up to date with the models.
 export function bindControls(core, widgets, act, click) {
-  const shows = [];
-  for (const control of core.controls()) {
+  const controls = core.controls();
+  const byName = new Map();
+  for (const control of controls) {
     const widget = widgets.get(control.name);
     if (!widget) throw new Error(`the layout has no element for ${control.name}`);
-    const element = widget.element;
-    switch (control.kind) {
-      case "Button":
-        bindButton(element, () => click(control.index), act);
-        shows.push(null);
-        break;
-      case "SpinBox":
-      case "DecimalSpinBox":
-        shows.push(bindSpinBox(widget, control.index, core, act));
-        break;
-      case "CheckBox":
-        shows.push(bindCheckBox(element, control.index, core, act));
-        break;
-      case "TrackBar":
-        shows.push(bindTrackBar(element, control.index, core, act));
-        break;
-      case "Label":
-        shows.push(bindLabel(element));
-        break;
-      default:
-        shows.push(null);
-    }
+    nameControl(control, widget.element);
+    byName.set(control.name, bind(control, widget, core, act, click));
   }
+  // The core's shown state: a line per control with a model, its name and then its state.
   return () => {
-    const lines = core.shownState().split("\n");
-    shows.forEach((show, index) => show?.(lines[index].split("\t")));
+    for (const line of core.shownState().split("\n")) {
+      const blank = line.indexOf(" ");
+      if (blank > 0) byName.get(line.slice(0, blank))?.(line.slice(blank + 1));
+    }
   };
 }

@@ -9,6 +9,11 @@ export class Core {
     this.controlCount = call("gasort_control_count", "number", []);
     this.controlName = call("gasort_control_name", "string", ["number"]);
     this.controlKind = call("gasort_control_kind", "string", ["number"]);
+    this.controlAccessibleName = call("gasort_control_accessible_name", "string", ["number"]);
+    this.controlPurpose = call("gasort_control_purpose", "string", ["number"]);
+    this.controlAnnounced = (control) =>
+      call("gasort_control_announced", "number", ["number"])(control) === 1;
+    this.decimalSeparatorFor = call("gasort_decimal_separator_for", "number", ["string"]);
     this.start = call("gasort_start", null, ["number", "number", "number"]);
     this.type = call("gasort_type", "number", ["number", "string"]);
     this.step = call("gasort_step", "number", ["number", "number"]);
@@ -23,6 +28,8 @@ export class Core {
     this.recordDownloadName = call("gasort_record_download_name", "string", []);
     this.lastWords = call("gasort_last_words", null, []);
     this.warmUp = call("gasort_warm_up", null, []);
+    this.stripText = call("gasort_strip_text", "string", []);
+    this.colourLegend = call("gasort_colour_legend", "string", []);
     this.click = call("gasort_click", "number", ["number"]);
     this.clickAsksRecordName = (control) =>
       call("gasort_click_asks_record_name", "number", ["number"])(control) === 1;
@@ -39,12 +46,32 @@ export class Core {
     return texts;
   }
 
-  // The controls of the core's table, in its order: [{ index, name, kind }].
+  // The controls of the core's table, in its order:
+  // [{ index, name, kind, accessibleName, purpose, announced }].
   controls() {
     const list = [];
     for (let index = 0; index < this.controlCount(); ++index) {
-      list.push({ index, name: this.controlName(index), kind: this.controlKind(index) });
+      list.push({
+        index,
+        name: this.controlName(index),
+        kind: this.controlKind(index),
+        accessibleName: this.controlAccessibleName(index),
+        purpose: this.controlPurpose(index),
+        announced: this.controlAnnounced(index),
+      });
     }
     return list;
+  }
+
+  // The strip's colours: { background, textBackground, kinds: [{ colour, parent, penalty,
+  // made }] }, each colour as CSS writes it.
+  legend() {
+    const [first, ...rest] = this.colourLegend().split("\n").filter((line) => line !== "");
+    const [background, textBackground] = first.split("\t");
+    const kinds = rest.map((line) => {
+      const [colour, parent, penalty, made] = line.split("\t");
+      return { colour, parent, penalty, made };
+    });
+    return { background, textBackground, kinds };
   }
 }

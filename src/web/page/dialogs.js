@@ -41,9 +41,18 @@ export class Dialogs {
     });
   }
 
-  showMessage(text) {
+  // `downloaded`: the name of a record file the browser has just been given to save, which
+  // the message is about; the page says where it goes.
+  showMessage(text, downloaded = null) {
     const dialog = document.getElementById("message");
     dialog.querySelector(".text").textContent = text;
+    const note = dialog.querySelector(".note");
+    note.hidden = downloaded === null;
+    if (downloaded !== null) {
+      note.textContent =
+        `The browser saves it in its downloads folder as ${downloaded}, or with a number ` +
+        "added to the name where a file of that name is there already.";
+    }
     const ok = document.getElementById("message-ok");
     const shown = opened(dialog, [[ok, () => undefined]], () => undefined);
     ok.focus();

@@ -1,164 +1,197 @@
-// Starts the page: builds the window from the layout, starts the core and runs the user's
-// actions one at a time, each to its end, as the desktop's event loop does.
+// Starts the page: builds the window from the layout at once, loads and starts the core, binds
+// the controls to it and lets the user in. Until then the window shows a loading sign and takes
+// no input, so no click is lost.
 import { bindControls } from "./controls.js";
 import { Core } from "./core.js";
 import { Dialogs } from "./dialogs.js";
-import { RecordFiles } from "./record.js";
+import { bindFocusRing } from "./focus_ring.js";
+import { bindHelp, fillHelp } from "./help.js";
 import { buildWindow } from "./layout.js";
+import { keepOffline } from "./offline.js";
+import { APPLICATION, Program } from "./program.js";
+import { RecordFiles } from "./record.js";
 import { STRIP_FONT, Strip } from "./strip.js";
+import { stripText } from "./strip_text.js";
+import { bindTips } from "./tips.js";
 
-// The application's title, as the desktop program's file is named.
-const APPLICATION = "gasort";
 const DEFAULT_RECORD_NAME = "record.csv";
+// The strip's text alternative follows an action within this long.
+const TEXT_WITHIN_MS = 300;
 
-// The decimal separator of the browser's language, as the desktop takes the regional one.
-function decimalSeparator() {
+// The decimal separator of the browser's language, as the desktop takes the regional one; the
+// core decides which one the program uses.
+function languageSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  const separator = parts.find((part) => part.type === "decimal")?.value ?? ".";
-  return separator.length === 1 && separator.charCodeAt(0) < 128 ? separator : ".";
+  return parts.find((part) => part.type === "decimal")?.value ?? ".";
 }
 
-// Centres the window on whole device pixels: at a half pixel its lines, text and strip blur.
-function centre(container, size) {
-  const place = () => {
-    const ratio = window.devicePixelRatio || 1;
-    const snap = (value) => Math.max(0, Math.floor(value * ratio) / ratio);
-    container.style.left = `${snap((document.documentElement.clientWidth - size.width) / 2)}px`;
-    container.style.top = `${snap((document.documentElement.clientHeight - size.height) / 2)}px`;
-  };
-  place();
-  window.addEventListener("resize", place);
+// The single-file page carries the core's WebAssembly inside it; the site loads it.
+function embeddedCore() {
+  const element = document.getElementById("gasort-wasm");
+  if (!element) return {};
+  const text = atob(element.textContent.trim());
+  const wasmBinary = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) wasmBinary[i] = text.charCodeAt(i);
+  return { wasmBinary };
 }
 
-// The last click's handler and the showing of its results, as User Timing entries: the
-// browser's own tools (and bench/web_speed.py) tell the program's work apart from the browser's
-// frame. Only the last of each is kept, so a long session does not pile them up.
-function timed(name, work) {
-  const start = performance.now();
-  const result = work();
-  performance.clearMeasures(name);
-  performance.measure(name, { start });
-  return result;
+// The core's script comes after the window is built: it is not needed to show the window.
+function loadCoreScript() {
+  if (typeof createGasort === "function") return Promise.resolve();
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = "gasort.js";
+    script.onload = resolve;
+    script.onerror = () => reject(new Error("the program's core could not be loaded"));
+    document.head.append(script);
+  });
 }
 
 function showStopped(text, recordLink) {
   document.getElementById("Form1").inert = true;
+  document.getElementById("loading").hidden = true;
   const notice = document.getElementById("stopped");
   notice.querySelector(".text").textContent = text;
-  if (recordLink) notice.append(recordLink);
+  const actions = notice.querySelector(".actions");
+  if (recordLink) actions.prepend(recordLink);
   notice.hidden = false;
+  const again = document.getElementById("start-again");
+  // A fresh program, as the desktop's is started again; leaving with a record not yet saved
+  // asks first.
+  again.onclick = () => location.reload();
+  again.focus();
 }
 
-async function main() {
-  const layout = await fetch("ga_unit1.ui").then((response) => {
-    if (!response.ok) throw new Error(`the layout file could not be loaded (${response.status})`);
-    return response.text();
-  });
-  const container = document.getElementById("Form1");
-  const window_ = buildWindow(layout, container);
-  document.title = window_.title;
-  centre(container, window_.size);
-  container.setAttribute("aria-label", window_.title);
+// The window from the layout, with its strip's canvas sized to the device's pixels and the
+// strip's text alternative beside it.
+function showWindow() {
+  const frame = document.getElementById("Form1");
+  const controls = frame.querySelector(".controls");
+  const layout = document.getElementById("gasort-layout").textContent.trim();
+  const shown = buildWindow(layout, frame, controls);
+  document.title = shown.title;
+  frame.setAttribute("aria-label", shown.title);
+  const image = [...shown.widgets.values()].find((w) => w.cls === "gasort::PopulationImage");
+  const strip = new Strip(image.element, image.box);
+  strip.resize(window.gasortFit().ratio);
+  const list = document.createElement("ul");
+  list.id = `${image.name}-text`;
+  list.className = "off-screen";
+  list.setAttribute("aria-label", "The population, column by column");
+  image.element.after(list);
+  bindTips(controls, document.getElementById("tip"));
+  bindFocusRing(frame, controls, document.getElementById("focus-ring"));
+  return { ...shown, strip, stripList: list };
+}
 
-  const image = window_.widgets.get("Image1");
-  const strip = new Strip(image.element, image.box.width, image.box.height);
-  const dialogs = new Dialogs(APPLICATION, DEFAULT_RECORD_NAME);
+async function startCore(strip) {
   const [module] = await Promise.all([
-    createGasort({ strip }),
+    loadCoreScript().then(() => createGasort({ strip, ...embeddedCore() })),
     document.fonts.load(STRIP_FONT),
   ]);
-  strip.resize();
+  strip.resize(window.gasortFit().ratio);
   const core = new Core(module);
-  core.start(decimalSeparator().charCodeAt(0), image.box.width, image.box.height);
+  core.start(core.decimalSeparatorFor(languageSeparator()), strip.width, strip.height);
   core.resizeStrip(strip.ratio, strip.textHeight);
-  const records = new RecordFiles(module, core);
+  return { core, module };
+}
 
-  let stopped = false;
-  let pending = 0;
-  let queue = Promise.resolve();
-  let showControls = () => {};
-  const recordButton = window_.widgets.get("BitBtn1").element;
+// A new scale of the window or pixel ratio needs a sharper or smaller picture of the strip.
+function followFit(strip, core) {
+  window.addEventListener("gasort-fit", (event) => {
+    const { ratio, deviceRatio } = event.detail;
+    if (ratio === strip.ratio && deviceRatio === strip.deviceRatio) return;
+    strip.resize(ratio, deviceRatio);
+    core.resizeStrip(strip.ratio, strip.textHeight);
+    core.drawStrip(1);
+  });
+}
+
+// What brings the window up to date after an action: the controls, the strip, its text and
+// whether a record file is open.
+function showing(core, shown) {
+  const recordButton = shown.widgets.get("BitBtn1").element;
+  const showText = stripText(shown.stripList, core);
   const showRecordOpen = () => {
     const open = String(core.recordOpen());
     if (recordButton.getAttribute("aria-pressed") !== open) {
       recordButton.setAttribute("aria-pressed", open);
     }
   };
-  const run = async (action) => {
-    if (stopped) return;
-    const record = records.current();
-    const result = await action();
-    // The handler has run to its end; its messages are shown now, each modal as before.
-    for (const text of core.takeMessages()) await dialogs.showMessage(text);
-    timed("gasort-show", () => {
-      showControls();
-      core.drawStrip(0);
-      showRecordOpen();
-    });
-    if (record && !core.recordOpen()) records.save(record);
-    if (result !== 0) return;
-    if (await dialogs.showError(core.errorText())) return;
-    stopped = true;
-    core.lastWords();
-    const open = records.current();
-    showStopped(`${APPLICATION} has stopped.`, open ? records.link(open) : null);
+  let showControls = () => {};
+  // The text alternative is written once the browser has shown the action's results.
+  const later = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+  let textPending = false;
+  const show = () => {
+    showControls();
+    if (core.drawStrip(0) && !textPending) {
+      textPending = true;
+      later(() => {
+        textPending = false;
+        showText();
+      }, { timeout: TEXT_WITHIN_MS });
+    }
+    showRecordOpen();
   };
-  const act = (action) => {
-    ++pending;
-    queue = queue
-      .then(() => run(action))
-      .catch((error) => {
-        stopped = true;
-        showStopped(`${APPLICATION} has stopped: ${error.message ?? error}`, null);
-      })
-      .finally(() => --pending);
-    return queue;
+  show.bind = (controls) => {
+    showControls = controls;
   };
-  // A click whose handler asks for the record file's name asks the user first and hands the
-  // answer to the core, so that the handler runs to its end without waiting.
-  const click = async (control) => {
-    if (core.clickAsksRecordName(control)) core.answerRecordName(await dialogs.askRecordName());
-    return timed("gasort-handler", () => core.click(control));
-  };
-  showControls = bindControls(core, window_.widgets, act, click);
-  showControls();
-  showRecordOpen();
+  return show;
+}
 
-  // A new pixel ratio (another screen, the page zoomed) needs a sharper or smaller picture.
-  const watchRatio = () => {
-    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-    query.addEventListener(
-      "change",
-      () => {
-        strip.resize();
-        core.resizeStrip(strip.ratio, strip.textHeight);
-        core.drawStrip(1);
-        watchRatio();
-      },
-      { once: true },
-    );
-  };
-  watchRatio();
-  // The core's code is compiled and optimised on a scratch form once the window shows, so
-  // that the user's first run is as quick as the next; in the queue, so no action overlaps it.
-  queue = queue.then(() => new Promise((resolve) => setTimeout(resolve, 0))).then(() => {
-    if (!stopped) core.warmUp();
-  });
-  // Tests and users' own scripts can wait for the page: busy while an action runs or waits
-  // for a dialog's answer.
+// Tests and users' own scripts can wait for the page: busy while an action runs or waits for
+// a dialog's answer.
+function letIn(program) {
+  const frame = document.getElementById("Form1");
+  frame.inert = false;
+  frame.removeAttribute("aria-busy");
+  document.getElementById("loading").hidden = true;
   window.gasort = {
     ready: true,
     get busy() {
-      return pending > 0;
+      return program.pending > 0;
     },
     get stopped() {
-      return stopped;
+      return program.stopped;
     },
   };
   document.body.classList.add("ready");
   performance.mark("gasort-ready");
 }
 
-main().catch((error) => {
-  showStopped(`${APPLICATION} could not start: ${error.message ?? error}`, null);
-});
+async function main() {
+  bindHelp();
+  const shown = showWindow();
+  performance.mark("gasort-window");
+  const { core, module } = await startCore(shown.strip);
+  const records = new RecordFiles(module, core);
+  const show = showing(core, shown);
+  const program = new Program({
+    core,
+    dialogs: new Dialogs(APPLICATION, DEFAULT_RECORD_NAME),
+    records,
+    show,
+    stopped: (text, record) => showStopped(text, record ? records.link(record) : null),
+  });
+  show.bind(
+    bindControls(core, shown.widgets, (action) => program.act(action), (c) => program.click(c)),
+  );
+  show();
+  fillHelp(core, shown.widgets);
+  followFit(shown.strip, core);
+  // The core's code is compiled and optimised on a scratch form once the window shows, so
+  // that the user's first run is as quick as the next; in the queue, so no action overlaps it.
+  program.later(() => new Promise((resolve) => setTimeout(resolve, 0)).then(() => core.warmUp()));
+  letIn(program);
+  keepOffline();
+}
+
+// Opened from a file, the site's page cannot read the files beside it: it says what to open.
+if (location.protocol === "file:" && !document.getElementById("gasort-wasm")) {
+  document.documentElement.classList.add("from-file");
+  document.getElementById("from-file").hidden = false;
+} else {
+  main().catch((error) => {
+    showStopped(`${APPLICATION} could not start: ${error.message ?? error}`, null);
+  });
+}

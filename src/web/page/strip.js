@@ -1,8 +1,8 @@
-// The strip's drawing surface for the core's canvas (web_canvas.cpp): the core draws in CSS
-// pixels, the canvas holds device pixels, so the picture stays sharp at any pixel ratio. At a
-// whole ratio the core composes the picture itself from pictures of its texts, which this
-// paints (paintSheet), and hands over the finished pixels (show); at any other ratio it draws
-// call by call (fill, text).
+// The strip's drawing surface for the core's canvas (web_canvas.cpp): the core draws in the
+// window's own pixels, the canvas holds device pixels, so the picture stays sharp at any scale
+// of the window and any pixel ratio. At a whole ratio the core composes the picture itself
+// from pictures of its texts, which this paints (paintSheet), and hands over the finished
+// pixels (show); at any other ratio it draws call by call (fill, text).
 
 export const STRIP_FONT = '11px "gasort window sans"';
 
@@ -67,21 +67,34 @@ class TextContext {
 }
 
 export class Strip {
-  constructor(canvas, width, height) {
+  // `box`: the strip's place and size in the window's own pixels.
+  constructor(canvas, box) {
     this.canvas = canvas;
-    this.width = width;
-    this.height = height;
+    this.box = box;
+    this.width = box.width;
+    this.height = box.height;
     this.ratio = 1;
+    this.deviceRatio = 1;
     this.drawing = null;
     this.sheet = null;
   }
 
-  // Sizes the backing store for the current pixel ratio; the picture must be drawn again.
-  resize() {
-    this.ratio = window.devicePixelRatio || 1;
-    this.canvas.width = Math.round(this.width * this.ratio);
-    this.canvas.height = Math.round(this.height * this.ratio);
-    this.drawing = new TextContext(this.canvas.getContext("2d", { alpha: true }), this.ratio);
+  // Sizes the backing store for `ratio` device pixels a pixel of the window, and the element
+  // to exactly that many device pixels on a whole one (the browser then copies the canvas's
+  // pixels as they are: scaled by a transform, it would smooth them). The picture must be drawn
+  // again.
+  resize(ratio, deviceRatio = window.devicePixelRatio || 1) {
+    this.ratio = ratio;
+    this.deviceRatio = deviceRatio;
+    const style = this.canvas.style;
+    const device = (value) => Math.round(value * ratio);
+    style.left = `${device(this.box.x) / deviceRatio}px`;
+    style.top = `${device(this.box.y) / deviceRatio}px`;
+    this.canvas.width = device(this.width);
+    this.canvas.height = device(this.height);
+    style.width = `${this.canvas.width / deviceRatio}px`;
+    style.height = `${this.canvas.height / deviceRatio}px`;
+    this.drawing = new TextContext(this.canvas.getContext("2d", { alpha: true }), ratio);
   }
 
   // The height of a text's box in CSS pixels.

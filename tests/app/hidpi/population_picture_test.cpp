@@ -12,8 +12,9 @@ namespace gasort {
 namespace {
 
 TEST(PopulationPictureAtRatio2, HasTheScreensPixelsAndFinerDigits) {
-    TForm1 form;
-    MainWindow window(form);
+    Session session;
+    TForm1& form = session.form();
+    MainWindow window(session);
     window.show();
     ASSERT_EQ(window.devicePixelRatioF(), 2.0);
     form.Button1Click();  // "New": 20 individuals
