@@ -1,10 +1,10 @@
 // Malformed inputs for the lab's readers, generated from a seed: mutated example scripts and
 // records, and random option values. Each must be read or refused with a message, never
 // crash, hang or trip the sanitizers. GASORT_INPUT_FUZZ sets the number of inputs per reader
-// (make test-sanitize raises it); a time limit keeps slow builds bounded.
+// (make test-sanitize raises it); each reader's inputs come from a fixed seed, so that a slow
+// or a loaded machine reads the same inputs as a fast one.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,18 +36,6 @@ std::uint64_t inputsPerReader() {
     const char* text = std::getenv("GASORT_INPUT_FUZZ");
     return text != nullptr ? std::strtoull(text, nullptr, 10) : 2000;
 }
-
-// Stops a loop after its inputs or its time, whichever comes first.
-class Budget {
-public:
-    bool more(std::uint64_t done) const {
-        return done < inputsPerReader() && std::chrono::steady_clock::now() < end_;
-    }
-
-private:
-    std::chrono::steady_clock::time_point end_ =
-        std::chrono::steady_clock::now() + std::chrono::seconds(150);
-};
 
 // Mutates valid text the way editors, crashes and careless hands do.
 class Mutator {
@@ -153,7 +141,7 @@ TEST(InputFuzz, ScriptReader) {
                                  example("tournament.script")};
     Mutator mutator(1);
     std::uint64_t done = 0, read = 0, replayed = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         const std::string text = mutator.input(seeds, done, 10, 300);
         std::istringstream in(text);
         std::vector<Action> actions;
@@ -190,7 +178,7 @@ TEST(InputFuzz, RecordReader) {
                                  "27;0;27;0;1;1;27;0\r\n0;0;0;0;3;3;0;0;0;0\r\n"};
     Mutator mutator(2);
     std::uint64_t done = 0, read = 0, warned = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         const std::string text = mutator.input(seeds, done, 10, 300);
         std::istringstream in(text);
         std::vector<CycleRecord> cycles;
@@ -214,7 +202,7 @@ TEST(InputFuzz, OptionValues) {
     Mutator mutator(3);
     const std::string seeds[] = {"4", "0-100", ".", ",", "4294967295", "1-4294967295"};
     std::uint64_t done = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         const std::string text = mutator.input(seeds, done, 4, 30);
         unsigned jobs = 0;
         SeedRange range;
@@ -242,7 +230,7 @@ TEST(InputFuzz, SweepGridsAndShards) {
                                   "n=a,b,NaN"};
     const std::string shards[] = {"1/2", "3/4", "10000/10000"};
     std::uint64_t done = 0, built = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         Shard shard;
         const std::string shardText = mutator.input(shards, done, 5, 20);
         if (readShard(shardText, shard).empty()) {
@@ -296,7 +284,7 @@ TEST(InputFuzz, SummaryAndMergeOfTables) {
     const std::vector<std::string> seeds = tableSeeds();
     Mutator mutator(5);
     std::uint64_t done = 0, summarized = 0, merged = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         const std::string first = mutator.input(seeds, done, 10, 400);
         const std::string second = done % 2 ? seeds[1] : mutator.input(seeds, done + 1, 10, 400);
         try {
@@ -367,7 +355,7 @@ TEST(InputFuzz, ResumeTables) {
             "\n1.1,40,2,30,,4,40,0,\n1.1,80,2,30,7,0,40,0,\n1.2,40,2,30,,1,40,0,\n"};
     Mutator mutator(6);
     std::uint64_t done = 0, resumed = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         // Cut, padded and edited tables, checked against their own run and another's.
         const std::string text = mutator.input(seeds, done, 12, 300);
         const TableShape& shape = shapes[(done / 2) % 2];

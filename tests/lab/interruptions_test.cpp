@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +64,57 @@ std::size_t recordFiles() {
     return files;
 }
 
+// A named pipe of one page that gasort-lab writes its table into and the test reads. Once the
+// test stops reading, the lab stops at the full pipe, as behind a slow reader, so that a
+// signal finds it part way through however fast the machine runs it or however long the test
+// waits for a core.
+class TablePipe {
+public:
+    explicit TablePipe(const char* name) {
+        EXPECT_EQ(::mkfifo(name, 0600), 0);
+        reader_ = ::open(name, O_RDONLY | O_NONBLOCK);
+        // The test's own writer keeps the pipe from reading as ended before the lab opens it.
+        keeper_ = ::open(name, O_WRONLY);
+        EXPECT_EQ(::fcntl(reader_, F_SETPIPE_SZ, 4096), 4096);
+    }
+    ~TablePipe() {
+        ::close(reader_);
+        ::close(keeper_);
+    }
+    TablePipe(const TablePipe&) = delete;
+    TablePipe& operator=(const TablePipe&) = delete;
+
+    // Reads a few bytes at a time until `lines` lines have come; false when the program ended
+    // first.
+    bool readLines(std::size_t lines, test::Process& program) {
+        while (lineCount(text) < lines) {
+            if (!readSome(16) && !program.running()) return false;
+        }
+        return true;
+    }
+    // Reads the rest, until the program has ended and the pipe is empty.
+    void readToEnd(test::Process& program) {
+        while (readSome(4096) || program.running()) {
+        }
+    }
+
+    std::string text;  // what was read
+
+private:
+    // Whether anything came within a tenth of a second.
+    bool readSome(std::size_t most) {
+        pollfd ready{reader_, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = ::read(reader_, buffer, std::min(most, sizeof buffer));
+        if (n <= 0) return false;
+        text.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    int reader_ = -1, keeper_ = -1;
+};
+
 class LongRuns : public test::InScratch {
 protected:
     void SetUp() override {
@@ -92,11 +144,14 @@ class Interrupted : public LongRuns, public testing::WithParamInterface<Interrup
 TEST_P(Interrupted, KeepEveryEndedRowAndResume) {
     const InterruptCase& c = GetParam();
     const std::string whole = wholeTable(c.arguments);
-    test::Process run = startLab(c.arguments, "part.csv", "part.err");
-    ASSERT_TRUE(run.waitUntil([] { return lineCount(test::readFile("part.csv")) >= 5; }));
+    TablePipe pipe("part.pipe");
+    test::Process run = startLab(c.arguments, "part.pipe", "part.err");
+    ASSERT_TRUE(pipe.readLines(5, run));
     run.signal(c.signal);
+    pipe.readToEnd(run);
     EXPECT_EQ(run.wait(), 128 + c.signal);
-    const std::string part = test::readFile("part.csv");
+    const std::string part = pipe.text;
+    std::ofstream("part.csv", std::ios::binary) << part;
     ASSERT_LT(part.size(), whole.size()) << "the run ended before the signal";
     EXPECT_EQ(whole.substr(0, part.size()), part);
     EXPECT_EQ(part.back(), '\n');
@@ -119,8 +174,8 @@ TEST_P(Interrupted, KeepEveryEndedRowAndResume) {
 INSTANTIATE_TEST_SUITE_P(
     Signals, Interrupted,
     testing::Values(
-        InterruptCase{"BatchOnTwoThreadsTerm", "batch run.script --seeds 1-400 --jobs 2", SIGTERM},
-        InterruptCase{"BatchShardInt", "batch run.script --seeds 1-900 --jobs 2 --shard 2/3",
+        InterruptCase{"BatchOnTwoThreadsTerm", "batch run.script --seeds 1-600 --jobs 2", SIGTERM},
+        InterruptCase{"BatchShardInt", "batch run.script --seeds 1-1800 --jobs 2 --shard 2/3",
                       SIGINT},
         InterruptCase{"SweepOnTwoThreadsInt", std::string(kSweep) + " --seeds 1-70 --jobs 2",
                       SIGINT},
@@ -129,23 +184,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(LongRuns, ASecondSignalEndsAtOnceWithTheRowsWritten) {
-    // Runs of about half a second, without record files.
+    // Runs of half a second or more, without record files.
     std::string slow = "type SpinEdit1 120\nclick \"New\"\ntype SpinEdit6 99\n";
-    for (int i = 0; i < 100; ++i) slow += "click \"do_Roulette\"\n";
+    for (int i = 0; i < 500; ++i) slow += "click \"do_Roulette\"\n";
     std::ofstream("slow.script") << slow;
-    const std::string arguments = "batch slow.script --seeds 1-5 --jobs 2";
-    const std::string whole = wholeTable(arguments);
-    test::Process run = startLab(arguments, "part.csv", "part.err");
+    test::Process run = startLab("batch slow.script --seeds 1-6 --jobs 2", "part.csv", "part.err");
     ASSERT_TRUE(run.waitUntil([] { return lineCount(test::readFile("part.csv")) >= 2; }));
-    run.signal(SIGTERM);
-    // Two signals sent at once may arrive as one.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    run.signal(SIGTERM);
+    // SIGTERM until the program ends: two sent at once may arrive as one, and a test that
+    // waits for a core may send the second late; the third run has half a second to go meanwhile.
+    int sent = 0;
+    for (; run.running() && sent < 200; ++sent) {
+        run.signal(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_EQ(run.wait(), 128 + SIGTERM);
+    EXPECT_GE(sent, 2);
     const std::string part = test::readFile("part.csv");
-    EXPECT_LT(part.size(), whole.size());
-    EXPECT_EQ(whole.substr(0, part.size()), part);
-    EXPECT_NE(test::readFile("part.err").find("batch: stopped by a second signal: the table holds"),
+    const std::size_t rows = rowCount(part);
+    EXPECT_GE(rows, 1u);
+    EXPECT_LT(rows, 6u);
+    // The rows written are those of a batch of as many seeds, byte for byte.
+    EXPECT_EQ(wholeTable("batch slow.script --jobs 2 --seeds 1-" + std::to_string(rows)), part);
+    EXPECT_NE(test::readFile("part.err")
+                  .find("batch: stopped by a second signal: the table holds " +
+                        std::to_string(rows) + " of its 6 runs"),
               std::string::npos)
         << test::readFile("part.err");
 }

@@ -74,7 +74,8 @@ TEST(OrderedRuns, AStopStartsNoJobAndKeepsEveryRowThatEnds) {
 
 TEST(OrderedRuns, NoJobStartsFarAheadOfTheNextRow) {
     GASORT_SKIP_UNDER_WASM("no threads: the jobs run one after the other");
-    std::atomic<std::uint64_t> furthest{0}, furthestWhileFirstRan{0};
+    std::atomic<std::uint64_t> furthest{0};
+    std::uint64_t furthestWhileFirstRan = 0;
     OrderedRuns runs;
     runs.end = 3 * kMostWaiting;
     runs.threads = 3;
@@ -84,8 +85,12 @@ TEST(OrderedRuns, NoJobStartsFarAheadOfTheNextRow) {
         }
         if (job == 0) {
             // The other threads run on meanwhile, until the rows waiting for this one fill
-            // the room.
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            // the room (on a loaded machine that may take a while), and then no further.
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (furthest.load() < kMostWaiting - 1 && std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             furthestWhileFirstRan = furthest.load();
         }
         return rowOf(job);
@@ -94,8 +99,7 @@ TEST(OrderedRuns, NoJobStartsFarAheadOfTheNextRow) {
     runs.take = [&](std::uint64_t, const BatchRow&) { ++taken; };
     runOrdered(runs);
     EXPECT_EQ(taken, 3 * kMostWaiting);
-    EXPECT_LT(furthestWhileFirstRan.load(), kMostWaiting);
-    EXPECT_GT(furthestWhileFirstRan.load(), 100u);
+    EXPECT_EQ(furthestWhileFirstRan, kMostWaiting - 1);
 }
 
 TEST(OrderedRuns, AWriteThatFailsEndsTheRunsAndIsThrown) {
