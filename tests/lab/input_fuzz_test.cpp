@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <span>
 #include <sstream>
@@ -355,6 +356,9 @@ TEST(InputFuzz, ResumeTables) {
             "\n1.1,40,2,30,,4,40,0,\n1.1,80,2,30,7,0,40,0,\n1.2,40,2,30,,1,40,0,\n"};
     Mutator mutator(6);
     std::uint64_t done = 0, resumed = 0;
+    // How the tables came out: taken (with a last line cut short or not), or refused as
+    // another run's or as edited rows.
+    std::map<std::string, std::uint64_t> outcomes;
     for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         // Cut, padded and edited tables, checked against their own run and another's.
         const std::string text = mutator.input(seeds, done, 12, 300);
@@ -362,6 +366,7 @@ TEST(InputFuzz, ResumeTables) {
         std::istringstream in(text);
         try {
             const Resumed read = readResumed(in, "t.csv", shape);
+            ++outcomes[read.warning.empty() ? "taken" : "taken, cut short"];
             ASSERT_LE(read.rows, shape.rows);
             // What is taken is what the run itself writes, row by row.
             std::istringstream again(text);
@@ -378,12 +383,22 @@ TEST(InputFuzz, ResumeTables) {
             ASSERT_EQ(k, read.rows);
             ++resumed;
         } catch (const LabError& e) {
-            ASSERT_EQ(visible(e.what()), e.what()) << "a message hides characters";
-            ASSERT_EQ(std::string(e.what()).rfind("t.csv: ", 0), 0u) << e.what();
+            const std::string message = e.what();
+            ASSERT_EQ(visible(message), message) << "a message hides characters";
+            ASSERT_EQ(message.rfind("t.csv: ", 0), 0u) << message;
+            ++outcomes[message.find("not as gasort-lab writes it") != std::string::npos
+                           ? "refused as edited"
+                           : "refused as another run's"];
         }
     }
     std::cout << done << " tables to resume, " << resumed << " taken\n";
     EXPECT_GT(resumed, 0u);
+    if (done >= 2000) {
+        for (const char* outcome :
+             {"taken", "taken, cut short", "refused as edited", "refused as another run's"}) {
+            EXPECT_GT(outcomes[outcome], 0u) << outcome;
+        }
+    }
 }
 
 }  // namespace
