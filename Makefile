@@ -121,9 +121,11 @@ test-web: web configure $(AXE)
 
 # Every picture and table in docs/ made again from the script beside it, named under each
 # picture in the README: the window under a virtual X server, the page in headless Chromium,
-# the charts and the sweep's summary through gasort-lab (the sweep takes the longest).
+# the charts and the sweep's summary through gasort-lab (the sweep takes the longest); and the
+# README's table of the controls from the control table.
 docs: web configure
 	@cmake --build $(BUILD) -j $(JOBS) --target gasort-lab window_shot
+	docs/controls.sh $(BUILD)/gasort-lab
 	docs/window.sh $(BUILD)/tools/window_shot/window_shot
 	/usr/bin/python3 docs/web.py $(WEB_BUILD)/site $(BUILD)/gasort-lab
 	docs/chart.sh $(BUILD)/gasort-lab

@@ -32,6 +32,7 @@ changed=$(git -C "$clone" status --porcelain | wc -l)
 second="$clone/$(basename "$build")"
 echo "second build of $(git -C "$source_dir" rev-parse --short HEAD) in $second"
 cmake -S "$clone" -B "$second" -DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE)" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(cache_value CMAKE_CXX_FLAGS_RELWITHDEBINFO)" \
   -DGASORT_WERROR="$(cache_value GASORT_WERROR)" -DBUILD_TESTING=OFF -DGASORT_BENCH=OFF >/dev/null
 start=$SECONDS
 CCACHE_DISABLE=1 cmake --build "$second" -j "$jobs" --target package >"$scratch/build.log" 2>&1 ||

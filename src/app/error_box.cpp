@@ -27,13 +27,13 @@ ErrorBox& errorBox() {
 
 void setErrorBox(ErrorBox box) { errorBox() = box ? std::move(box) : ErrorBox(showErrorBox); }
 
+bool performShown(Session& session, const UserAction& action) {
+    const HandlerScope scope;
+    return session.perform(action);
+}
+
 void performInWindow(QWidget* parent, Session& session, const UserAction& action) {
-    bool ran = false;
-    {
-        const HandlerScope scope;
-        ran = session.perform(action);
-    }
-    if (ran) return;
+    if (performShown(session, action)) return;
     // The box shows the window as the handler left it, also from within a nested handler.
     showPending();
     if (errorBox()(parent, QString::fromStdString(session.errorText()))) return;

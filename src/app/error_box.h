@@ -15,6 +15,9 @@ namespace gasort {
 // lines over (Session::lastWords) and ends the program at once with exit code 0, without the
 // close handler.
 void performInWindow(QWidget* parent, Session& session, const UserAction& action);
+// The same without the error box: false when an error escaped the handlers (the session holds
+// its text).
+bool performShown(Session& session, const UserAction& action);
 
 // The error box itself; returns true for OK. Tests replace it to answer without a user.
 using ErrorBox = std::function<bool(QWidget* parent, const QString& text)>;

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
+#include <iostream>
 
 #include "command_line.h"
 #include "display.h"
@@ -9,6 +11,7 @@
 #include "session_log_file.h"
 #include "termination_signals.h"
 #include "window_font.h"
+#include "window_replay.h"
 
 int main(int argc, char* argv[]) {
     gasort::StartOptions options = gasort::readStartOptions(argc, argv);
@@ -22,6 +25,15 @@ int main(int argc, char* argv[]) {
                          options.error.c_str());
             return 2;
         case gasort::StartOptions::Request::Window: break;
+    }
+    // A script that cannot be run is refused before anything opens.
+    std::vector<gasort::Action> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        if (!gasort::readReplayScript(options.replay, replay, error)) {
+            std::fprintf(stderr, "gasort: %s\n", error.c_str());
+            return 2;
+        }
     }
     // The toolkit sees only what is left of the command line.
     argc = static_cast<int>(options.toolkitArguments.size()) - 1;
@@ -42,7 +54,7 @@ int main(int argc, char* argv[]) {
     if (const QString warning = gasort::useDesignedFont(); !warning.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     }
-    gasort::MainWindow window(session);
+    gasort::MainWindow window(session, gasort::scriptSeparator(replay));
     // Opened once the window has set the region's decimal separator, which the log starts with.
     std::unique_ptr<gasort::SessionLogFile> log;
     if (!options.sessionLog.empty()) {
@@ -56,5 +68,9 @@ int main(int argc, char* argv[]) {
     gasort::closeOnTerminationSignals(&window);
     gasort::setProgramIconAfterFirstPaint(&window);
     window.show();
+    if (!options.replay.empty()) {
+        // Once the window is on the screen, so that the user sees where the session stands.
+        QTimer::singleShot(0, &window, [&] { gasort::replayInWindow(window, replay, std::cout); });
+    }
     return app->exec();
 }

@@ -43,14 +43,15 @@ void showCountLarge(QLabel* label) {
 
 }  // namespace
 
-MainWindow::MainWindow(Session& session, QWidget* parent)
+MainWindow::MainWindow(Session& session, std::optional<char> decimalSeparator, QWidget* parent)
     : QWidget(parent), session_(session), ui_(std::make_unique<Ui::Form1>()), dialogs_(this) {
     ui_->setupUi(this);
     ui_->BitBtn1->setIcon(floppyIcon());
     showCountLarge(ui_->Label6);
     move(239, 128);  // where the window was designed, not centred
     TForm1& form = session_.form();
-    form.setDecimalSeparator(decimalSeparatorFor(QLocale().decimalPoint().toStdString()));
+    form.setDecimalSeparator(
+        decimalSeparator.value_or(decimalSeparatorFor(QLocale().decimalPoint().toStdString())));
     ui_->Image1->setView(&form.view);
     // A run redraws thousands of times; Image1 asks for one paint when the handler is done.
     form.onRedraw = [sync = new DeferredShow(ui_->Image1, [image = ui_->Image1] {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "qt_dialogs.h"
 #include "session/session.h"
@@ -17,8 +18,10 @@ namespace gasort {
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Sets the session's decimal separator from the region's.
-    explicit MainWindow(Session& session, QWidget* parent = nullptr);
+    // Sets the session's decimal separator: `decimalSeparator` when given (a replayed script's,
+    // which its decimals and record need), otherwise the region's.
+    explicit MainWindow(Session& session, std::optional<char> decimalSeparator = std::nullopt,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Ui::Form1& ui() { return *ui_; }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "script/controls.h"
 #include "script/dump.h"
@@ -53,7 +54,10 @@ void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostr
 }
 
 FormActuator::FormActuator(std::uint32_t seed, char decimalSeparator, std::ostream* messages)
-    : session_(seed, decimalSeparator), messages_(messages) {}
+    : own_(std::in_place, seed, decimalSeparator), session_(*own_), messages_(messages) {}
+
+FormActuator::FormActuator(Session& session, std::ostream* messages, Perform perform)
+    : session_(session), messages_(messages), perform_(std::move(perform)) {}
 
 UserAction FormActuator::on(const std::string& component, UserAction::Kind kind) const {
     const Control* control = findComponent(component);
@@ -65,7 +69,7 @@ std::string FormActuator::perform(const UserAction& action) {
     const RecordState& record = session_.form().record;
     const bool wasOpen = record.DO_CSV;
     const std::string file = record.fileName;
-    const bool ran = session_.perform(action);
+    const bool ran = perform_ ? perform_(session_, action) : session_.perform(action);
     if (wasOpen && !record.DO_CSV) closedFiles.push_back(file);
     std::string lastMessage;
     while (std::optional<std::string> message = session_.takeMessage()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,12 +38,20 @@ bool runActions(const std::vector<Action>& actions, Actuator& actuator, std::ost
 // Runs the lines, and at the end closes the window as the end of a script does.
 void runScript(const std::vector<Action>& actions, Actuator& actuator, std::ostream& out);
 
-// Drives a session directly, as the window's bindings would. An error that escapes a handler
-// is thrown on as a std::runtime_error with its message, for runScript to print.
+// Drives a session by its actions, as the window's bindings would. An error that escapes a
+// handler is thrown on as a std::runtime_error with its message, for runScript to print.
 class FormActuator : public Actuator {
 public:
-    // `messages` receives "MESSAGE: <text>" lines; null keeps them quiet.
+    // Runs an action in the session; false when an error escaped the handlers.
+    using Perform = std::function<bool(Session&, const UserAction&)>;
+
+    // On a session of its own. `messages` receives "MESSAGE: <text>" lines; null keeps them
+    // quiet.
     FormActuator(std::uint32_t seed, char decimalSeparator, std::ostream* messages);
+    // On a front-end's session, each action run by `perform` (the front-end's own way of
+    // running an action, which shows its widgets afterwards, say). The session's messages must
+    // wait for takeMessage() (no dialogs set) while this drives it.
+    FormActuator(Session& session, std::ostream* messages, Perform perform);
 
     void click(const std::string& component) override;
     void type(const std::string& component, const std::string& text) override;
@@ -68,8 +77,10 @@ private:
     std::string perform(const UserAction& action);
     UserAction on(const std::string& component, UserAction::Kind kind) const;
 
-    Session session_;
+    std::optional<Session> own_;
+    Session& session_;
     std::ostream* messages_;
+    Perform perform_;
 };
 
 }  // namespace gasort

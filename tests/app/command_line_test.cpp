@@ -76,7 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"UnwritableSessionLog", "QT_QPA_PLATFORM=offscreen",
                               "--session-log /nonexistent/session.txt", 2, "",
                               "gasort: cannot write the session log /nonexistent/session.txt: No "
-                              "such file or directory"}),
+                              "such file or directory"},
+                    // A script that cannot be run is refused before the display is looked for.
+                    StartCase{"MissingReplayScript", "", "--replay /nonexistent/s.script", 2, "",
+                              "gasort: cannot read the script /nonexistent/s.script: No such "
+                              "file or directory"},
+                    StartCase{"ReplayOfAFolder", "", "--replay /tmp", 2, "",
+                              "gasort: the script /tmp is a folder, not a file"},
+                    StartCase{"ReplayOfADevice", "", "--replay /dev/zero", 2, "",
+                              "gasort: the script /dev/zero is a device, not a file"},
+                    StartCase{"ReplayOfAScriptWithAnUnknownVerb", "",
+                              "--replay " GASORT_TEST_DATA "/unknown_verb.script", 2, "",
+                              "gasort: the script " GASORT_TEST_DATA "/unknown_verb.script, "
+                              "line 3: unknown action fly"}),
     [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,13 +1,9 @@
 // The real window, driven by QTest through an example script, ends in the same state and
 // writes the same record file as gasort-lab's replay of the script.
+#include "window_replay.h"
+
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QSlider>
-#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,70 +12,30 @@
 #include "main_window.h"
 #include "script/runner.h"
 #include "script/script.h"
+#include "session_log_file.h"
 #include "support/scratch.h"
 #include "ui_ga_unit1.h"
+#include "widget_actuator.h"
 
 namespace gasort {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Clicks, types and moves the window's widgets; answers the save dialog and the message box
-// as the script says.
-class WindowActuator : public Actuator, private UserDialogs {
+// A window on a session of its own, made before the actuator that drives it.
+struct OwnWindow {
+    Session session{0, '.'};
+    MainWindow window{session, '.'};
+};
+
+// The window shown, its widgets driven as a user's clicks, keys and drags would drive them.
+class WindowActuator : private OwnWindow, public WidgetActuator {
 public:
-    explicit WindowActuator(std::ostream& out) : out_(out) {
-        window_.setDialogs(this);
-        form_.setDecimalSeparator('.');
-        window_.show();
+    explicit WindowActuator(std::ostream& out)
+        : WidgetActuator(OwnWindow::session.form(), window, out) {
+        window.show();
     }
-    ~WindowActuator() override { window_.setDialogs(nullptr); }
-
-    void click(const std::string& component) override {
-        QTest::mouseClick(widget<QAbstractButton>(component), Qt::LeftButton);
-    }
-    void type(const std::string& component, const std::string& text) override {
-        auto* box = widget<QAbstractSpinBox>(component);
-        box->setFocus();
-        box->findChild<QLineEdit*>()->selectAll();
-        QTest::keyClicks(box, QString::fromStdString(text));
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    void step(const std::string& component, std::int64_t steps) override {
-        widget<QAbstractSpinBox>(component)->stepBy(static_cast<int>(steps));
-    }
-    void setChecked(const std::string& component, bool checked) override {
-        auto* box = widget<QCheckBox>(component);
-        if (box->isChecked() != checked) {
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        }
-    }
-    void move(const std::string& component, std::int64_t position) override {
-        widget<QSlider>(component)->setValue(static_cast<int>(position));
-    }
-    void record(const std::optional<std::string>& answer) override {
-        answer_ = answer;
-        click("BitBtn1");
-        answer_.reset();  // a later bare click's dialog is cancelled
-    }
-    void close() override { window_.close(); }
-    const TForm1& form() const override { return form_; }
-
-private:
-    template <typename Widget>
-    Widget* widget(const std::string& name) {
-        auto* found = window_.findChild<Widget*>(QString::fromStdString(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    std::optional<std::string> askRecordFileName() override { return answer_; }
-    void showMessage(const std::string& text) override { out_ << "MESSAGE: " << text << "\n"; }
-
-    std::ostream& out_;
-    Session session_;
-    TForm1& form_ = session_.form();
-    MainWindow window_{session_};
-    std::optional<std::string> answer_;
+    Session& session() { return OwnWindow::session; }
 };
 
 using WindowReplay = test::InScratch;
@@ -122,6 +78,71 @@ TEST_F(WindowReplay, SameStateAndRecordAsTheLab) {
     EXPECT_EQ(static_cast<int>(errors.size()), labErrors);
     EXPECT_FALSE(windowRecord.empty());
     EXPECT_EQ(windowRecord, labRecord);
+}
+
+std::vector<Action> exampleScript(const std::string& name) {
+    std::vector<Action> actions;
+    std::string error;
+    EXPECT_TRUE(
+        readReplayScript(std::string(GASORT_EXAMPLES) + "/" + name + ".script", actions, error))
+        << error;
+    return actions;
+}
+
+// gasort --replay: the example's actions run in the shown window print what the lab prints,
+// leave the window open to the user, and the record is the lab's once the user closes it.
+class ReplayInWindow : public test::InScratchWithParam<const char*> {};
+
+TEST_P(ReplayInWindow, EndsWhereTheLabEnds) {
+    const std::string example = GetParam();
+    const std::vector<Action> actions = exampleScript(example);
+    Session session;
+    MainWindow window(session, scriptSeparator(actions));
+    window.show();
+    std::ostringstream out;
+    replayInWindow(window, actions, out);
+    EXPECT_EQ(out.str(),
+              test::readFile(std::string(GASORT_EXAMPLES) + "/" + example + ".expected-output"));
+    EXPECT_TRUE(window.isVisible());
+    // The widgets show where the replay left the session.
+    EXPECT_EQ(window.ui().Label6->text().toStdString(), session.form().Label6.Caption());
+    window.close();
+    EXPECT_EQ(test::readFile(example + ".csv"),
+              test::readFile(std::string(GASORT_EXAMPLES) + "/" + example + ".expected-csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ReplayInWindow,
+                         testing::Values("manual", "roulette", "tournament"));
+
+// gasort --session-log: a session clicked in the window, logged as it goes, replayed by the
+// lab gives the window's record file again, byte for byte.
+using SessionLogOfTheWindow = test::InScratch;
+
+TEST_F(SessionLogOfTheWindow, ReplaysToTheSameRecord) {
+    const std::vector<Action> actions = exampleScript("roulette");
+    setErrorBox([](QWidget*, const QString&) { return true; });
+    std::ostringstream windowOut;
+    {
+        WindowActuator window(windowOut);
+        std::string error;
+        const auto log = SessionLogFile::open("session.txt", window.session(), error);
+        ASSERT_TRUE(log) << error;
+        runScript(actions, window, windowOut);
+    }
+    setErrorBox(nullptr);
+    const std::string windowRecord = test::readFile("roulette.csv");
+    ASSERT_FALSE(windowRecord.empty());
+
+    std::filesystem::create_directory("lab");
+    std::ifstream in("session.txt");
+    std::vector<Action> logged;
+    ASSERT_EQ(parseScript(in, logged), "");
+    std::filesystem::current_path("lab");
+    std::ostringstream labOut;
+    FormActuator lab(0, scriptSeparator(logged).value_or('?'), &labOut);
+    runScript(logged, lab, labOut);
+    EXPECT_EQ(test::readFile("roulette.csv"), windowRecord);
+    std::filesystem::current_path("..");
 }
 
 }  // namespace

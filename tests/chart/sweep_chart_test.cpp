@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace gasort {
 namespace {
@@ -71,12 +70,11 @@ TEST(SweepChart, OneNameShowsItsValuesRunsAndAxes) {
               std::string::npos);
 }
 
-TEST(SweepChart, TenThousandValuesDrawQuicklyWithLabelsApart) {
+// How fast it draws is the benchmark's to say; here, that the labels stay apart.
+TEST(SweepChart, TenThousandValuesDrawWithLabelsApart) {
     SweepChartData data{{axis("n", 1, 10000)}, {}};
     for (std::size_t v = 0; v < 10000; ++v) data.points.push_back(point(v, 0, 3, 1, (v + 1) % 50));
-    const auto start = std::chrono::steady_clock::now();
     const auto texts = textsOf(sweepChartSvg(data, "t"));
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
     // Labels of up to five digits, each at least its width apart: at most a few dozen.
     std::size_t labels = 0;
     for (const std::string& text : texts) {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "window/purpose_table.h"
+
 namespace gasort {
 namespace {
 
@@ -168,20 +170,13 @@ TEST(ControlTable, EveryControlOfTheUserHasANameAndAPurpose) {
 // The README's table of the controls is this table's purposes, row for row, so that a purpose
 // is written once.
 TEST(ControlTable, TheReadmeListsEveryPurpose) {
-    std::string expected = "| Control | What it does |\n|---|---|\n";
-    for (const Control& c : controlTable()) {
-        if (c.purpose.empty()) continue;
-        const std::string_view caption = shownCaption(c);
-        const std::string name = !caption.empty() && c.kind != ControlKind::Label
-                                     ? "\"" + std::string(caption) + "\""
-                                     : std::string(accessibleName(c));
-        expected += "| " + name + " | " + std::string(c.purpose) + " |\n";
-    }
+    const std::string expected = purposeTableMarkdown();
     std::ifstream in(GASORT_README);
     std::stringstream readme;
     readme << in.rdbuf();
-    EXPECT_NE(readme.str().find(expected), std::string::npos) << "README.md should hold the table\n"
-                                                              << expected;
+    EXPECT_NE(readme.str().find(expected), std::string::npos)
+        << "README.md should hold the table (make docs writes it)\n"
+        << expected;
 }
 
 }  // namespace
