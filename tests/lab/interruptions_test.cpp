@@ -212,6 +212,38 @@ TEST_F(LongRuns, ASecondSignalEndsAtOnceWithTheRowsWritten) {
         << test::readFile("part.err");
 }
 
+TEST_F(LongRuns, ASecondSignalEndsAtOnceWhileAWriteWaitsForItsReader) {
+    const std::string arguments = "batch run.script --seeds 1-600 --jobs 2";
+    const std::string whole = wholeTable(arguments);
+    TablePipe pipe("part.pipe");
+    test::Process run = startLab(arguments, "part.pipe", "part.err");
+    ASSERT_TRUE(pipe.readLines(2, run));
+    // Every run has ended while the pipe holds less than half of their rows: the lab waits to
+    // write the rest.
+    ASSERT_TRUE(run.waitUntil([] {
+        return test::readFile("part.err").find("batch: 600 of 600 runs done") != std::string::npos;
+    }));
+    int sent = 0;
+    for (; run.running() && sent < 200; ++sent) {
+        run.signal(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(run.wait(), 128 + SIGTERM);
+    EXPECT_GE(sent, 2);
+    pipe.readToEnd(run);
+    const std::string part = pipe.text;
+    ASSERT_LT(part.size(), whole.size());
+    EXPECT_EQ(whole.substr(0, part.size()), part);
+    EXPECT_NE(test::readFile("part.err").find("batch: stopped by a second signal"),
+              std::string::npos)
+        << test::readFile("part.err");
+    // The last row may be cut short in the write: the resume runs it again.
+    std::ofstream("part.csv", std::ios::binary) << part;
+    std::string errors;
+    EXPECT_EQ(lab(arguments + " --resume part.csv", &errors, "", "resumed.csv"), 0) << errors;
+    EXPECT_EQ(test::readFile("resumed.csv"), whole);
+}
+
 TEST_F(LongRuns, AResumeOfAnotherRunIsRefusedSayingWhatDiffers) {
     std::string other = kScript;
     std::ofstream("other.script") << other.replace(other.find("50"), 2, "51");

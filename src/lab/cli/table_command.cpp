@@ -63,6 +63,18 @@ Resumed readTableToResume(const std::string& path, const TableCommand& table,
     return resumed;
 }
 
+// stderr apart from stdout while it lives.
+class UntiedErrors {
+public:
+    UntiedErrors() : tied_(std::cerr.tie(nullptr)) {}
+    ~UntiedErrors() { std::cerr.tie(tied_); }
+    UntiedErrors(const UntiedErrors&) = delete;
+    UntiedErrors& operator=(const UntiedErrors&) = delete;
+
+private:
+    std::ostream* tied_;
+};
+
 ProgressMode progressMode(const RunOptions& options) {
     if (options.quiet) return ProgressMode::Quiet;
     return ::isatty(STDERR_FILENO) ? ProgressMode::Terminal : ProgressMode::Lines;
@@ -93,6 +105,10 @@ TableWritten writeTable(const TableCommand& table, const RunOptions& options) {
     finishOut();
     if (!resumed.warning.empty()) std::cerr << table.command << ": " << resumed.warning << "\n";
 
+    // The progress must not wait for stdout: stderr tied to it would flush the table before
+    // each line, and wait with it for a reader that does not read, where a second signal
+    // must still end the program.
+    const UntiedErrors untied;
     TableWritten written{resumed.rows, shape.rows, resumed.tally, 0};
     ProgressLine progress(std::cerr, table.command, shape.rows, resumed.rows,
                           progressMode(options));
@@ -113,7 +129,8 @@ TableWritten writeTable(const TableCommand& table, const RunOptions& options) {
     runs.tick = [&](std::uint64_t ended) { progress.update(ended, secondsSince(start)); };
     const OrderedEnd end = runOrdered(runs);
     progress.finish(end.taken, secondsSince(start));
-    if (end.abandoned) endAtOnce(table.command, written.rows, shape.rows);
+    // The thread that writes may be waiting in a write: count what was taken, not written.
+    if (end.abandoned) endAtOnce(table.command, resumed.rows + end.taken, shape.rows);
     written.signal = Interruption::count() > 0 ? Interruption::first() : 0;
     return written;
 }

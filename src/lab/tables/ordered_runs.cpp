@@ -73,23 +73,45 @@ private:
         return true;
     }
 
+    // Hands on the rows that are next in order. One thread at a time does, outside the lock:
+    // a write that waits (for a reader that does not read) keeps neither the other threads
+    // nor the watch, which must see a second stop, waiting.
     void deliver(std::uint64_t job, BatchRow row) {
-        const std::lock_guard<std::mutex> guard(lock_);
+        std::unique_lock<std::mutex> lock(lock_);
         if (closed_) return;
         waiting_.emplace(job, std::move(row));
-        try {
-            if (waiting_.begin()->first != taken_) return;
-            for (auto first = waiting_.begin(); first != waiting_.end() && first->first == taken_;
-                 first = waiting_.erase(first)) {
-                runs_.take(taken_, first->second);
-                ++taken_;
+        if (handing_) return;  // the thread that hands on rows takes this one too
+        handing_ = true;
+        while (!closed_ && !waiting_.empty() && waiting_.begin()->first == taken_) {
+            auto next = waiting_.extract(waiting_.begin());
+            lock.unlock();
+            const std::exception_ptr error = handOn(next.key(), next.mapped());
+            lock.lock();
+            if (error) {
+                if (!error_) error_ = error;
+                closed_ = true;
+                break;
             }
-            runs_.drained();
-        } catch (...) {
-            error_ = std::current_exception();
-            closed_ = true;
+            ++taken_;
+            room_.notify_all();
         }
-        room_.notify_all();
+        handing_ = false;
+    }
+
+    // Takes a row, and writes out the rows taken when no next one is ready yet.
+    std::exception_ptr handOn(std::uint64_t job, const BatchRow& row) {
+        try {
+            runs_.take(job, row);
+            bool more;
+            {
+                const std::lock_guard<std::mutex> guard(lock_);
+                more = !waiting_.empty() && waiting_.begin()->first == job + 1;
+            }
+            if (!more) runs_.drained();
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
     }
 
     void fail(std::exception_ptr error) {
@@ -110,6 +132,7 @@ private:
     std::map<std::uint64_t, BatchRow> waiting_;
     unsigned working_ = 0;
     bool closed_ = false;
+    bool handing_ = false;  // a thread hands on rows
     std::exception_ptr error_;
 };
 
