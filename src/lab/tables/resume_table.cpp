@@ -12,7 +12,10 @@ namespace {
 
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ",") + visible(name);
+    for (const std::string& name : names) {
+        if (!text.empty()) text += ",";
+        text += visible(name);
+    }
     return text;
 }
 
