@@ -96,6 +96,8 @@ private:
             room_.notify_all();
         }
         handing_ = false;
+        // A thread waiting for room must see a write that failed.
+        if (closed_) room_.notify_all();
     }
 
     // Takes a row, and writes out the rows taken when no next one is ready yet.
