@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 configure_preset = cmake --preset $(1) -B $(2) -DGASORT_WERROR=$(WERROR) >/dev/null
 
 .PHONY: deps configure build run test test-sanitize test-arm64 test-wasm wasm-configure bench clean format-check package rank-tables \
-  package-check install-check web web-run test-web bench-web docs
+  package-check install-check web web-run test-web bench-web bench-replay docs
 
 deps:
 	@scripts/install-deps.sh
@@ -106,6 +106,12 @@ bench-web: web
 	/usr/bin/python3 bench/web_speed.py $(WEB_BUILD)/site build-release/bench/gasort_bench \
 	  $(if $(BESIDE),--beside $(BESIDE)) --viewport 800x438
 	/usr/bin/python3 bench/web_load.py $(WEB_BUILD)/site $(BESIDE)
+
+# A shared session's link replayed in the page beside gasort-lab run of the same script, and
+# the record's chart redrawn in the page after a 99-cycle run, in one run.
+bench-replay: web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gasort-lab
+	/usr/bin/python3 bench/web_replay.py $(WEB_BUILD)/site $(BUILD)/gasort-lab
 
 # The site in headless Chromium, driven through the page, against the native gasort-lab; the
 # tests load axe-core (from npm, into tests/web/node_modules) into the page.

@@ -127,8 +127,10 @@ void drawLine(Svg& svg, std::span<const CycleRecord> cycles, const RecordSeries&
 void writeRecordChartSvg(std::string& out, std::span<const CycleRecord> cycles,
                          std::string_view title) {
     out.clear();
-    // About what a chart takes: the frame, and a few points per cycle or pixel column.
-    out.reserve(6000 + 80 * std::min<std::size_t>(cycles.size(), 760));
+    // About what a chart takes: the frame, and a few points per cycle or pixel column. Never
+    // asked smaller: some libraries take a smaller reservation as a wish to shrink.
+    const std::size_t expected = 6000 + 80 * std::min<std::size_t>(cycles.size(), 760);
+    if (out.capacity() < expected) out.reserve(expected);
     Svg svg(out);
     beginChart(svg, title);
     double largest = 0;

@@ -48,10 +48,11 @@ public:
     // On a session of its own. `messages` receives "MESSAGE: <text>" lines; null keeps them
     // quiet.
     FormActuator(std::uint32_t seed, char decimalSeparator, std::ostream* messages);
-    // On a front-end's session, each action run by `perform` (the front-end's own way of
-    // running an action, which shows its widgets afterwards, say). The session's messages must
-    // wait for takeMessage() (no dialogs set) while this drives it.
-    FormActuator(Session& session, std::ostream* messages, Perform perform);
+    // On a session a front-end already shows (the window's --replay, the page's replay of a
+    // link), which must outlive the actuator; each action run by `perform` when given (the
+    // front-end's own way of running an action, which shows its widgets afterwards, say). The
+    // session's messages must wait for takeMessage() (no dialogs set) while this drives it.
+    FormActuator(Session& session, std::ostream* messages, Perform perform = nullptr);
 
     void click(const std::string& component) override;
     void type(const std::string& component, const std::string& text) override;

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "chart/record_chart.h"
 #include "population/colours.h"
 #include "session/decimal_separator.h"
+#include "session/share_link.h"
 #include "web_program.h"
 #include "window/control_table.h"
 #include "window/record_file_name.h"
@@ -19,6 +21,8 @@ namespace {
 
 std::unique_ptr<gasort::web::WebProgram> program;
 std::string returnedText;
+std::string linkError;
+std::string chartSvg;
 
 const char* returned(std::string text) {
     returnedText = std::move(text);
@@ -61,9 +65,8 @@ gasort::Session& session() { return program->session(); }
 int perform(gasort::UserAction::Kind kind, int control, std::string text = {},
             std::int64_t number = 0) {
     if (!validControl(control)) return -1;
-    return session().perform({kind, static_cast<std::size_t>(control), std::move(text), number})
-               ? 1
-               : 0;
+    return program->perform({kind, static_cast<std::size_t>(control), std::move(text), number}) ? 1
+                                                                                                : 0;
 }
 
 }  // namespace
@@ -164,7 +167,7 @@ EMSCRIPTEN_KEEPALIVE int gasort_move(int control, double position) {
 }
 
 EMSCRIPTEN_KEEPALIVE int gasort_close() {
-    return session().perform({gasort::UserAction::Kind::Close}) ? 1 : 0;
+    return program->perform({gasort::UserAction::Kind::Close}) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* gasort_error_text() { return session().errorText().c_str(); }
@@ -216,5 +219,57 @@ EMSCRIPTEN_KEEPALIVE const char* gasort_colour_legend() {
 }
 
 EMSCRIPTEN_KEEPALIVE void gasort_warm_up() { program->warmUp(); }
+
+// The session so far as a script of `gasort-lab run`, and as a link's fragment (without "#").
+EMSCRIPTEN_KEEPALIVE const char* gasort_session_log() { return program->log().c_str(); }
+
+EMSCRIPTEN_KEEPALIVE const char* gasort_share_fragment() {
+    return returned(gasort::shareFragment(program->log()));
+}
+
+// Opens the session a link's fragment carries: the number of its actions, with the program
+// started afresh and nothing run yet, or -1 when it cannot be replayed (gasort_link_error says
+// why) and the program is left as it was.
+EMSCRIPTEN_KEEPALIVE int gasort_open_link(const char* fragment) {
+    linkError.clear();
+    if (!program->openLink(fragment == nullptr ? "" : fragment, linkError)) return -1;
+    return static_cast<int>(program->replayLength());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gasort_link_error() { return linkError.c_str(); }
+
+// Runs the link's next action: 1 when one ran, 0 when none is left.
+EMSCRIPTEN_KEEPALIVE int gasort_replay_next() { return program->replayNext() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE void gasort_replay_back() { program->replayBack(); }
+
+// How many of the link's actions have run, and how many it holds; both 0 without a link, and
+// equal once the user acts.
+EMSCRIPTEN_KEEPALIVE int gasort_replay_position() {
+    return static_cast<int>(program->replayPosition());
+}
+
+EMSCRIPTEN_KEEPALIVE int gasort_replay_length() {
+    return static_cast<int>(program->replayLength());
+}
+
+// Counts the changes of the record's chart: the page redraws it when the count moves.
+EMSCRIPTEN_KEEPALIVE double gasort_chart_changes() {
+    return static_cast<double>(program->chartChanges());
+}
+
+// The download name of the charted record.
+EMSCRIPTEN_KEEPALIVE const char* gasort_record_chart_name() {
+    return returned(gasort::fileNameOf(program->followedRecord()));
+}
+
+// The chart of the open record, or of the last one closed, as an SVG document; empty when no
+// record was opened. Titled with the record's download name, as `gasort-lab chart` titles it.
+EMSCRIPTEN_KEEPALIVE const char* gasort_record_chart_svg() {
+    if (program->followedRecord().empty()) return "";
+    gasort::writeRecordChartSvg(chartSvg, program->recordCycles(),
+                                gasort::fileNameOf(program->followedRecord()));
+    return chartSvg.c_str();
+}
 
 }  // extern "C"

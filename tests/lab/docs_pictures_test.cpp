@@ -4,6 +4,7 @@
 // pictures are made again and their captions say what they show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -161,11 +162,14 @@ TEST_P(DocsPictures, CaptionSaysWhatTheScriptShows) {
 INSTANTIATE_TEST_SUITE_P(
     Readme, DocsPictures,
     testing::Values(Picture{"window.png", "docs/window.script", windowState},
-                    Picture{"web.png", "docs/window.script", windowState},
+                    Picture{"web.png", "docs/web.script", chartState},
+                    Picture{"web-phone.png", "docs/window.script", windowState},
                     Picture{"chart.png", "examples/long-roulette.script", chartState},
                     Picture{"sweep.png", "examples/force-intensity.script", sweepState}),
     [](const testing::TestParamInfo<Picture>& info) {
-        return fs::path(info.param.name).stem().string();
+        std::string name = fs::path(info.param.name).stem().string();
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
     });
 
 TEST_F(DocsScripts, SweepSummaryInDocsIsTheSweepsOwn) {

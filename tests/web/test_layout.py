@@ -102,7 +102,9 @@ def test_window_is_built_from_the_layout_file(open_page, shots):
     viewport_width, viewport_height = page["viewport"]
     assert left >= MARGIN - 1 and top >= MARGIN - 1
     assert left + width <= viewport_width and top + height <= viewport_height
-    assert page["scroll"] == page["viewport"]
+    # The window fills the first screen; only what lies beneath it (the session's buttons and
+    # the record's chart) is scrolled to, and nothing sideways.
+    assert page["scroll"][0] == page["viewport"][0]
 
     for widget in widgets:
         shown = page["result"][widget["name"]]

@@ -35,6 +35,17 @@ export class Core {
       call("gasort_click_asks_record_name", "number", ["number"])(control) === 1;
     // The name typed, or null for a cancelled dialog.
     this.answerRecordName = call("gasort_answer_record_name", null, ["string"]);
+    this.sessionLog = call("gasort_session_log", "string", []);
+    this.shareFragment = call("gasort_share_fragment", "string", []);
+    this.openLink = call("gasort_open_link", "number", ["string"]);
+    this.linkError = call("gasort_link_error", "string", []);
+    this.replayNext = () => call("gasort_replay_next", "number", [])() === 1;
+    this.replayBack = call("gasort_replay_back", null, []);
+    this.replayPosition = call("gasort_replay_position", "number", []);
+    this.replayLength = call("gasort_replay_length", "number", []);
+    this.chartChanges = call("gasort_chart_changes", "number", []);
+    this.recordChartSvg = call("gasort_record_chart_svg", "string", []);
+    this.recordChartName = call("gasort_record_chart_name", "string", []);
   }
 
   // The messages the last action showed, oldest first; each is handed out once.

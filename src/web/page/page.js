@@ -10,6 +10,8 @@ import { buildWindow } from "./layout.js";
 import { keepOffline } from "./offline.js";
 import { APPLICATION, Program } from "./program.js";
 import { RecordFiles } from "./record.js";
+import { bindRecordChart } from "./record_chart.js";
+import { Replay } from "./share.js";
 import { STRIP_FONT, Strip } from "./strip.js";
 import { stripText } from "./strip_text.js";
 import { bindTips } from "./tips.js";
@@ -107,8 +109,9 @@ function followFit(strip, core) {
   });
 }
 
-// What brings the window up to date after an action: the controls, the strip, its text and
-// whether a record file is open.
+// What brings the page up to date after an action: the window's controls, the strip, its
+// text, whether a record file is open, and beneath the window the record's chart and the
+// replay's steps.
 function showing(core, shown) {
   const recordButton = shown.widgets.get("BitBtn1").element;
   const showText = stripText(shown.stripList, core);
@@ -119,6 +122,7 @@ function showing(core, shown) {
     }
   };
   let showControls = () => {};
+  let showBeneath = () => {};
   // The text alternative is written once the browser has shown the action's results.
   const later = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
   let textPending = false;
@@ -132,9 +136,11 @@ function showing(core, shown) {
       }, { timeout: TEXT_WITHIN_MS });
     }
     showRecordOpen();
+    showBeneath();
   };
-  show.bind = (controls) => {
+  show.bind = (controls, beneath) => {
     showControls = controls;
+    showBeneath = beneath;
   };
   return show;
 }
@@ -173,8 +179,14 @@ async function main() {
     show,
     stopped: (text, record) => showStopped(text, record ? records.link(record) : null),
   });
+  const replay = new Replay(core, program, records);
+  const showChart = bindRecordChart(core);
   show.bind(
     bindControls(core, shown.widgets, (action) => program.act(action), (c) => program.click(c)),
+    () => {
+      showChart();
+      replay.update();
+    },
   );
   show();
   fillHelp(core, shown.widgets);
@@ -184,6 +196,12 @@ async function main() {
   program.later(() => new Promise((resolve) => setTimeout(resolve, 0)).then(() => core.warmUp()));
   letIn(program);
   keepOffline();
+  // A link's session is replayed once the page is up; so is one pasted into the address later.
+  const openLink = () => {
+    if (location.hash.startsWith("#session=")) replay.open(location.hash);
+  };
+  window.addEventListener("hashchange", openLink);
+  openLink();
 }
 
 // Opened from a file, the site's page cannot read the files beside it: it says what to open.

@@ -45,6 +45,21 @@ export class Program {
     return this.queue;
   }
 
+  // Work on the core that is no user's action (a replay's step back starts the program afresh):
+  // queued and waited for as an action is, without its downloads or messages.
+  quietly(work) {
+    ++this.pending;
+    this.queue = this.queue
+      .then(() => {
+        if (this.stopped) return;
+        work();
+        timed("gasort-show", () => this.show());
+      })
+      .catch((error) => this.stop(`${APPLICATION} has stopped: ${error.message ?? error}`, null))
+      .finally(() => --this.pending);
+    return this.queue;
+  }
+
   // Work of the page's own that no action may overlap.
   later(work) {
     this.queue = this.queue.then(() => (this.stopped ? undefined : work()));
