@@ -100,6 +100,52 @@ TEST_F(CommandLine, RecordChartsOfOneLineAndCommas) {
     EXPECT_NE(test::readFile("comma.err").find("fields are separated by ';'"), std::string::npos);
 }
 
+// Batch and sweep take the decimal separator as run does: the option, else the script's line,
+// else the locale's ("." in the C locale the tests run in). The record files' decimals show
+// it, and the sweep types its values with it.
+TEST_F(CommandLine, BatchAndSweepTakeTheScriptsSeparatorUnlessTold) {
+    struct Case {
+        const char* name;
+        const char* line;    // the script's first line
+        const char* option;  // the command line's
+        char separator;
+    };
+    constexpr const char* kPlainScript =
+        "record run\ntype SpinEdit1 40\nclick \"New\"\ntype SpinEdit6 30\n"
+        "click \"do_Roulette\"\nrecord run\n";
+    const std::string batch = "LAB batch sep.script --seeds 1-2 --quiet";
+    const std::string sweep =
+        "LAB sweep sep-grid.script --vary force=1.15 --vary intensity=40 --seeds 1-2 --quiet";
+    std::string tables[2];
+    for (const Case& c : {
+             Case{"the locale's", "", "", '.'},
+             Case{"the script's", "decimal-separator ,\n", "", ','},
+             Case{"the option . over the script's ,", "decimal-separator ,\n",
+                  " --decimal-separator .", '.'},
+             Case{"the option , over the script's .", "decimal-separator .\n",
+                  " --decimal-separator ,", ','},
+         }) {
+        std::ofstream("sep.script") << c.line << kPlainScript;
+        std::ofstream("sep-grid.script") << c.line << kScript;
+        for (int k = 0; k < 2; ++k) {
+            const std::string record =
+                k == 0 ? "run-seed2.csv" : "run-force1.15-intensity40-seed2.csv";
+            ASSERT_EQ(shell("LC_ALL=C " + (k == 0 ? batch : sweep) + c.option +
+                            " >table.csv 2>/dev/null"),
+                      0)
+                << c.name;
+            const std::string line = test::readFile(record).substr(0, 40);
+            EXPECT_NE(line.find(c.separator), std::string::npos) << c.name << ": " << line;
+            EXPECT_EQ(line.find(c.separator == ',' ? '.' : ','), std::string::npos)
+                << c.name << ": " << line;
+            // The same runs whatever the separator: the force was typed as the run reads it.
+            if (tables[k].empty()) tables[k] = test::readFile("table.csv");
+            EXPECT_EQ(test::readFile("table.csv"), tables[k]) << c.name;
+            fs::remove(record);
+        }
+    }
+}
+
 TEST_F(CommandLine, BadInputStopsWithCode2BeforeAnythingRuns) {
     for (const char* bad : {
              "sweep grid.script --vary force=1.1 --seeds 1-2",

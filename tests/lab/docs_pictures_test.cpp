@@ -106,7 +106,7 @@ const std::vector<Vary> kQuotedPoint = {{"force", {"1.2"}}, {"intensity", {"200"
 std::string quotedPointSummary(const fs::path& script) {
     std::vector<SweepPoint> points;
     EXPECT_EQ(buildSweep(test::readFile(script), kQuotedPoint, '.', points), "");
-    const auto rows = runSweep(points, 1, 200, defaultJobs(), '.', Shard{}, nullptr);
+    const auto rows = runSweep(points, 1, 200, defaultJobs(), '.');
     std::istringstream table(sweepTable(kQuotedPoint, rows));
     TableReader reader(table, "sweep");
     const std::string summary = summaryTable(reader.names(), summarize(reader));

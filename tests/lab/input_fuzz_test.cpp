@@ -1,13 +1,14 @@
 // Malformed inputs for the lab's readers, generated from a seed: mutated example scripts and
 // records, and random option values. Each must be read or refused with a message, never
 // crash, hang or trip the sanitizers. GASORT_INPUT_FUZZ sets the number of inputs per reader
-// (make test-sanitize raises it); a time limit keeps slow builds bounded.
+// (make test-sanitize raises it); each reader's inputs come from a fixed seed, so that a slow
+// or a loaded machine reads the same inputs as a fast one.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <span>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "lab/charts/chart_range.h"
 #include "lab/cli/option_values.h"
 #include "lab/tables/merge.h"
+#include "lab/tables/resume_table.h"
 #include "lab/tables/shard.h"
 #include "lab/tables/summary.h"
 #include "lab/tables/sweep.h"
@@ -35,18 +37,6 @@ std::uint64_t inputsPerReader() {
     const char* text = std::getenv("GASORT_INPUT_FUZZ");
     return text != nullptr ? std::strtoull(text, nullptr, 10) : 2000;
 }
-
-// Stops a loop after its inputs or its time, whichever comes first.
-class Budget {
-public:
-    bool more(std::uint64_t done) const {
-        return done < inputsPerReader() && std::chrono::steady_clock::now() < end_;
-    }
-
-private:
-    std::chrono::steady_clock::time_point end_ =
-        std::chrono::steady_clock::now() + std::chrono::seconds(150);
-};
 
 // Mutates valid text the way editors, crashes and careless hands do.
 class Mutator {
@@ -152,7 +142,7 @@ TEST(InputFuzz, ScriptReader) {
                                  example("tournament.script")};
     Mutator mutator(1);
     std::uint64_t done = 0, read = 0, replayed = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         const std::string text = mutator.input(seeds, done, 10, 300);
         std::istringstream in(text);
         std::vector<Action> actions;
@@ -189,7 +179,7 @@ TEST(InputFuzz, RecordReader) {
                                  "27;0;27;0;1;1;27;0\r\n0;0;0;0;3;3;0;0;0;0\r\n"};
     Mutator mutator(2);
     std::uint64_t done = 0, read = 0, warned = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         const std::string text = mutator.input(seeds, done, 10, 300);
         std::istringstream in(text);
         std::vector<CycleRecord> cycles;
@@ -213,7 +203,7 @@ TEST(InputFuzz, OptionValues) {
     Mutator mutator(3);
     const std::string seeds[] = {"4", "0-100", ".", ",", "4294967295", "1-4294967295"};
     std::uint64_t done = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         const std::string text = mutator.input(seeds, done, 4, 30);
         unsigned jobs = 0;
         SeedRange range;
@@ -241,7 +231,7 @@ TEST(InputFuzz, SweepGridsAndShards) {
                                   "n=a,b,NaN"};
     const std::string shards[] = {"1/2", "3/4", "10000/10000"};
     std::uint64_t done = 0, built = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         Shard shard;
         const std::string shardText = mutator.input(shards, done, 5, 20);
         if (readShard(shardText, shard).empty()) {
@@ -295,7 +285,7 @@ TEST(InputFuzz, SummaryAndMergeOfTables) {
     const std::vector<std::string> seeds = tableSeeds();
     Mutator mutator(5);
     std::uint64_t done = 0, summarized = 0, merged = 0;
-    for (const Budget budget; budget.more(done); ++done) {
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
         const std::string first = mutator.input(seeds, done, 10, 400);
         const std::string second = done % 2 ? seeds[1] : mutator.input(seeds, done + 1, 10, 400);
         try {
@@ -330,6 +320,85 @@ TEST(InputFuzz, SummaryAndMergeOfTables) {
     std::cout << done << " tables, " << summarized << " summarized, " << merged << " merged\n";
     EXPECT_GT(summarized, 0u);
     EXPECT_GT(merged, 0u);
+}
+
+// The tables an interrupted batch (seeds 1 to 6) and an interrupted shard 2/3 of a sweep (two
+// forces, two intensities, seeds 1 to 3) leave, and what their runs are.
+TableShape batchShape() {
+    TableShape shape;
+    shape.command = "batch";
+    shape.rows = 6;
+    shape.point = [](std::uint64_t) { return std::vector<std::string>(); };
+    shape.seed = [](std::uint64_t k) { return static_cast<std::uint32_t>(k + 1); };
+    return shape;
+}
+
+TableShape sweepShape() {
+    TableShape shape;
+    shape.command = "sweep";
+    shape.names = {"force", "intensity"};
+    shape.mark = ShardMark{runId("grid"), 2, 3, 4, 12};
+    shape.rows = 4;
+    shape.point = [](std::uint64_t k) {
+        const std::uint64_t point = (1 + 3 * k) / 3;
+        return std::vector<std::string>{point / 2 ? "1.2" : "1.1", point % 2 ? "80" : "40"};
+    };
+    shape.seed = [](std::uint64_t k) { return static_cast<std::uint32_t>(1 + (1 + 3 * k) % 3); };
+    return shape;
+}
+
+TEST(InputFuzz, ResumeTables) {
+    const TableShape shapes[] = {batchShape(), sweepShape()};
+    const std::string seeds[] = {
+        std::string(kBatchColumns) +
+            "\n1,30,,4,40,0,\n2,30,21,0,40,0,\n3,12,5,0,40,1,\"Cannot open file a,b.csv\"\n",
+        shardMarkLine(*shapes[1].mark) + "\nforce,intensity," + kBatchColumns +
+            "\n1.1,40,2,30,,4,40,0,\n1.1,80,2,30,7,0,40,0,\n1.2,40,2,30,,1,40,0,\n"};
+    Mutator mutator(6);
+    std::uint64_t done = 0, resumed = 0;
+    // How the tables came out: taken (with a last line cut short or not), or refused as
+    // another run's or as edited rows.
+    std::map<std::string, std::uint64_t> outcomes;
+    for (const std::uint64_t inputs = inputsPerReader(); done < inputs; ++done) {
+        // Cut, padded and edited tables, checked against their own run and another's.
+        const std::string text = mutator.input(seeds, done, 12, 300);
+        const TableShape& shape = shapes[(done / 2) % 2];
+        std::istringstream in(text);
+        try {
+            const Resumed read = readResumed(in, "t.csv", shape);
+            ++outcomes[read.warning.empty() ? "taken" : "taken, cut short"];
+            ASSERT_LE(read.rows, shape.rows);
+            // What is taken is what the run itself writes, row by row.
+            std::istringstream again(text);
+            std::uint64_t k = 0;
+            copyResumed(again, read.rows, [&](const std::string& line) {
+                TableRow row;
+                ASSERT_EQ(
+                    parseTableRow(line.substr(0, line.size() - 1), shape.names.size(), true, row),
+                    "");
+                ASSERT_EQ(tableRow(shape.point(k), row.run) + "\n", line);
+                ASSERT_EQ(row.run.seed, shape.seed(k));
+                ++k;
+            });
+            ASSERT_EQ(k, read.rows);
+            ++resumed;
+        } catch (const LabError& e) {
+            const std::string message = e.what();
+            ASSERT_EQ(visible(message), message) << "a message hides characters";
+            ASSERT_EQ(message.rfind("t.csv: ", 0), 0u) << message;
+            ++outcomes[message.find("not as gasort-lab writes it") != std::string::npos
+                           ? "refused as edited"
+                           : "refused as another run's"];
+        }
+    }
+    std::cout << done << " tables to resume, " << resumed << " taken\n";
+    EXPECT_GT(resumed, 0u);
+    if (done >= 2000) {
+        for (const char* outcome :
+             {"taken", "taken, cut short", "refused as edited", "refused as another run's"}) {
+            EXPECT_GT(outcomes[outcome], 0u) << outcome;
+        }
+    }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(Sweeping, TheFirstPointReproducesTheBatchOfItsSettings) {
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[0].values, (std::vector<std::string>{"1.15", "40"}));
     EXPECT_EQ(points[1].values, (std::vector<std::string>{"1.15", "80"}));
-    const auto rows = runSweep(points, 3, 10, 2, '.', {}, nullptr);
+    const auto rows = runSweep(points, 3, 10, 2, '.');
     ASSERT_EQ(rows.size(), 32u);
 
     std::string fixed = kScript;

@@ -179,7 +179,7 @@ protected:
     std::vector<std::string> shards(std::size_t count, const std::string& identity = "grid") {
         std::vector<std::string> tables;
         for (std::size_t k = 1; k <= count; ++k) {
-            const auto rows = runSweep(points, 1, 5, 1, '.', Shard{k, count}, nullptr);
+            const auto rows = runSweep(points, 1, 5, 1, '.', Shard{k, count});
             tables.push_back(shardMarkLine({runId(identity), k, count, rows.size(), 15}) + "\n" +
                              sweepTable(varies, rows));
         }
@@ -192,7 +192,7 @@ protected:
             varies.push_back(vary);
         }
         ASSERT_EQ(buildSweep(test::kGridScript, varies, '.', points), "");
-        whole = sweepTable(varies, runSweep(points, 1, 5, 1, '.', {}, nullptr));
+        whole = sweepTable(varies, runSweep(points, 1, 5, 1, '.'));
     }
 
     std::vector<Vary> varies;

@@ -108,8 +108,7 @@ public:
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
     }
 
-    // Whether it ended by the signal `number` rather than exiting (after wait()).
-    bool endedBy(int number) const { return WIFSIGNALED(status_) && WTERMSIG(status_) == number; }
+    bool running() { return !hasEnded(); }
 
 private:
     bool hasEnded() {

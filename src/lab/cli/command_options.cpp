@@ -39,7 +39,8 @@ void addRunOptions(CLI::App& command, RunOptions& options, bool seeded) {
     command.add_option("SCRIPT", options.script, "the action script")->required()->type_name("");
     command
         .add_option("--decimal-separator", options.separator,
-                    "the decimal separator of the record files, . or , (default: the locale's)")
+                    "the decimal separator of the record files, . or , (default: the script's "
+                    "decimal-separator line, else the locale's)")
         ->check(checkedBy(readDecimalSeparator))
         ->type_name("C");
     if (!seeded) return;
@@ -61,6 +62,13 @@ void addRunOptions(CLI::App& command, RunOptions& options, bool seeded) {
                         "); merge joins the shards")
         ->check(checkedBy(readShard))
         ->type_name("K/N");
+    command
+        .add_option("--resume", options.resume,
+                    "the table of an interrupted run to finish: its rows are kept, the rest run")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? "the file name is empty" : ""; }, ""))
+        ->type_name("TABLE");
+    command.add_flag("--quiet", options.quiet, "no progress on stderr");
 }
 
 RunOptions withDefaults(RunOptions options, std::optional<char> scriptSeparator) {

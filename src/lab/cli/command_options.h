@@ -24,10 +24,12 @@ struct RunOptions {
     SeedRange seeds;
     unsigned jobs = 0;  // 0 until given: one per processor
     Shard shard;
+    std::string resume;  // the table of an interrupted run to finish
+    bool quiet = false;  // no progress on stderr
 };
 
 // Adds the script argument and --decimal-separator, and for batch and sweep (`seeded`)
-// --seeds, --jobs and --shard.
+// --seeds, --jobs, --shard, --resume and --quiet.
 void addRunOptions(CLI::App& command, RunOptions& options, bool seeded);
 // The options with the defaults of those not given: the decimal separator the script names,
 // else the locale's.

@@ -5,8 +5,8 @@
 
 #include "lab/cli/command_options.h"
 #include "lab/cli/commands.h"
+#include "lab/cli/table_command.h"
 #include "lab/cli/table_help.h"
-#include "lab/files/standard_output.h"
 #include "lab/tables/sweep.h"
 #include "lab/text/lab_error.h"
 #include "runtime/visible_text.h"
@@ -66,10 +66,10 @@ void addSweepCommand(CLI::App& lab) {
     command->footer(
         "Runs the script for every point of a grid of values and every seed, and prints CSV\n"
         "on stdout: a header and a row per point and seed, the varied values, then the\n"
-        "columns of a batch. Progress and the time taken go to stderr.\n" +
-        sweepHelp() + kTableColumnsHelp);
+        "columns of a batch, each row as soon as it and the rows before it are done.\n"
+        "Progress, a summary and the time taken go to stderr.\n" +
+        sweepHelp() + kLongRunsHelp + kTableColumnsHelp);
     command->callback([sweep] {
-        const RunOptions s = withDefaults(sweep->options);
         std::vector<Vary> varies;
         for (const std::string& text : sweep->varies) {
             Vary vary;
@@ -78,7 +78,8 @@ void addSweepCommand(CLI::App& lab) {
             }
             varies.push_back(vary);
         }
-        const std::string script = readInput(s.script, "the script");
+        const std::string script = readInput(sweep->options.script, "the script");
+        const RunOptions s = withDefaults(sweep->options, sweepSeparator(script));
         std::vector<SweepPoint> points;
         if (const std::string problem = buildSweep(script, varies, s.separator, points);
             !problem.empty()) {
@@ -88,16 +89,25 @@ void addSweepCommand(CLI::App& lab) {
             std::cerr << "sweep: " << notice << "\n";
         }
         const std::int64_t start = nowNanoseconds();
-        const auto rows =
-            runSweep(points, s.seeds.first, s.seeds.last, s.jobs, s.separator, s.shard, &std::cerr);
-        const std::uint64_t total = points.size() * s.seeds.count();
-        writeOut(shardLine(s.shard, identityOf(script, varies, s), rows.size(), total) +
-                 sweepTable(varies, rows));
-        finishOut();
-        std::vector<BatchRow> runs;
-        for (const SweepRow& row : rows) runs.push_back(row.run);
-        std::cerr << batchSummary(runs) << "sweep: " << points.size() << " points, " << rows.size()
-                  << " runs" << shardText(s.shard) << " in " << secondsSince(start) << " s\n";
+        TableCommand table;
+        table.command = "sweep";
+        table.identity = identityOf(script, varies, s);
+        for (const Vary& vary : varies) table.names.push_back(vary.name);
+        table.total = points.size() * s.seeds.count();
+        const auto job = [&](std::uint64_t whole) {
+            return sweepJob(points, s.seeds.first, s.seeds.last, whole);
+        };
+        table.seed = [&](std::uint64_t whole) { return job(whole).seed; };
+        table.point = [&](std::uint64_t whole) { return job(whole).point.values; };
+        table.run = [&](std::uint64_t whole) {
+            const SweepJob run = job(whole);
+            return runSeed(run.point.actions, run.seed, s.separator, run.point.tag);
+        };
+        const TableWritten written = writeTable(table, s);
+        std::cerr << written.tally.summary() << "sweep: " << points.size() << " points, "
+                  << written.rows << " runs" << shardText(s.shard) << " in " << secondsSince(start)
+                  << " s\n";
+        reportInterruption("sweep", written);
     });
 }
 

@@ -14,11 +14,12 @@ namespace {
 constexpr const char* kUsageFooter =
     "Run gasort-lab COMMAND --help for a command's options and what its output means.\n"
     "Exit status: 0 when the command ran, 2 on bad input or a file that cannot be read or\n"
-    "written, with the reason on stderr.";
+    "written, with the reason on stderr; 130 or 143 when SIGINT or SIGTERM stopped a batch\n"
+    "or sweep, whose table then holds every run that ended.";
 
-int fail(const std::string& message) {
+int fail(const std::string& message, int code = 2) {
     std::cerr << "gasort-lab: " << gasort::visible(message) << "\n";
-    return 2;
+    return code;
 }
 
 // The command the user typed, when it is none of the known ones.
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
         return fail((command.empty() ? "" : command + ": ") + e.what() + " (gasort-lab " +
                     (command.empty() ? "" : command + " ") + "--help lists the options)");
     } catch (const gasort::LabError& e) {
-        return fail(e.what());
+        return fail(e.what(), e.exitCode());
     } catch (const std::exception& e) {
         // Nothing the lab throws itself should come here; if it does, it still ends as a
         // clear failure rather than an abort.

@@ -9,7 +9,7 @@
 namespace gasort {
 
 // The most threads and seeds one batch takes: more threads than this only contend for the
-// cores, and every seed keeps a row in memory until the table is printed.
+// cores, and more seeds than this are hours of a machine, better split into shards.
 constexpr std::uint64_t kMaxJobs = 256;
 constexpr std::uint64_t kMaxSeeds = 1'000'000;
 

@@ -2,6 +2,15 @@
 
 namespace gasort {
 
+// What batch and sweep do when stopped, and how to finish them, for their help.
+constexpr const char* kLongRunsHelp =
+    "SIGINT (Ctrl+C) or SIGTERM (a cluster's time limit) starts no more runs, lets the\n"
+    "running ones end and exits with 130 or 143; the table then holds every run that\n"
+    "ended, in order (a second signal ends at once). Given that table, --resume writes\n"
+    "its rows again and runs only the rest: the table becomes the one an uninterrupted\n"
+    "run writes. On a terminal, the progress is one line redrawn in place; elsewhere a\n"
+    "line at every tenth of the runs; --quiet shows none.\n";
+
 // The columns of the tables of batch and sweep, for their help.
 constexpr const char* kTableColumnsHelp =
     "Columns, one row per run:\n"

@@ -1,5 +1,8 @@
 #include "lab/files/standard_output.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -27,6 +30,13 @@ void finishOut() {
     errno = 0;
     std::cout.flush();
     if (!std::cout) failed(errno);
+}
+
+bool isStandardOutput(const std::string& path) {
+    struct stat out {
+    }, file{};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && ::stat(path.c_str(), &file) == 0 &&
+           out.st_dev == file.st_dev && out.st_ino == file.st_ino;
 }
 
 }  // namespace gasort

@@ -9,5 +9,7 @@ namespace gasort {
 void writeOut(const std::string& text);
 // Flushes what was written; throws LabError when the flush fails.
 void finishOut();
+// Whether `path` names the file the standard output goes to.
+bool isStandardOutput(const std::string& path);
 
 }  // namespace gasort

@@ -1,7 +1,6 @@
 #include "lab/tables/batch.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,9 +9,9 @@
 #endif
 
 #include "lab/tables/csv_fields.h"
+#include "lab/tables/ordered_runs.h"
 #include "record/record_line.h"
 #include "runtime/text_lines.h"
-#include "runtime/visible_text.h"
 #include "script/runner.h"
 
 namespace gasort {
@@ -40,19 +39,6 @@ void countLines(const std::string& file, BatchRow& row) {
     }
 }
 
-std::string median(std::vector<std::uint64_t> values) {
-    if (values.empty()) return "none";
-    std::sort(values.begin(), values.end());
-    const std::size_t half = values.size() / 2;
-    std::ostringstream out;
-    if (values.size() % 2 == 1) {
-        out << values[half];
-    } else {
-        out << (values[half - 1] + values[half]) / 2.0;
-    }
-    return out.str();
-}
-
 }  // namespace
 
 BatchRow runSeed(std::vector<Action> actions, std::uint32_t seed, char decimalSeparator,
@@ -76,22 +62,6 @@ BatchRow runSeed(std::vector<Action> actions, std::uint32_t seed, char decimalSe
     return row;
 }
 
-void forEachJob(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < count;) job(i);
-    };
-#ifdef GASORT_THREADS
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::max(1u, threads) && t < count; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-#else
-    (void)threads;
-    work();
-#endif
-}
-
 unsigned defaultJobs() {
 #ifdef GASORT_THREADS
     return std::max(1u, std::thread::hardware_concurrency());
@@ -103,13 +73,16 @@ unsigned defaultJobs() {
 std::vector<BatchRow> runBatch(const std::vector<Action>& actions, std::uint32_t firstSeed,
                                std::uint32_t lastSeed, unsigned jobs, char decimalSeparator,
                                const Shard& shard) {
-    std::vector<std::uint32_t> seeds;
-    for (std::uint64_t s = firstSeed; s <= lastSeed; ++s) {
-        if (shard.takes(s - firstSeed)) seeds.push_back(static_cast<std::uint32_t>(s));
-    }
-    std::vector<BatchRow> rows(seeds.size());
-    forEachJob(seeds.size(), jobs,
-               [&](std::size_t i) { rows[i] = runSeed(actions, seeds[i], decimalSeparator); });
+    std::vector<BatchRow> rows;
+    OrderedRuns runs;
+    runs.end = shard.share(std::uint64_t(lastSeed) - firstSeed + 1);
+    runs.threads = jobs;
+    runs.run = [&](std::uint64_t k) {
+        return runSeed(actions, static_cast<std::uint32_t>(firstSeed + shard.job(k)),
+                       decimalSeparator);
+    };
+    runs.take = [&](std::uint64_t, const BatchRow& row) { rows.push_back(row); };
+    runOrdered(runs);
     return rows;
 }
 
@@ -128,26 +101,6 @@ std::string batchTable(const std::vector<BatchRow>& rows) {
     std::string out = std::string(kBatchColumns) + "\n";
     for (const BatchRow& row : rows) out += batchRowText(row) + "\n";
     return out;
-}
-
-std::string batchSummary(const std::vector<BatchRow>& rows) {
-    std::vector<std::uint64_t> firsts;
-    std::size_t troubled = 0;
-    const BatchRow* firstTroubled = nullptr;
-    for (const BatchRow& row : rows) {
-        if (row.firstCycleBest0) firsts.push_back(*row.firstCycleBest0);
-        if (row.errors == 0) continue;
-        ++troubled;
-        if (firstTroubled == nullptr) firstTroubled = &row;
-    }
-    std::string text = "summary: " + std::to_string(rows.size()) + " runs, " +
-                       std::to_string(firsts.size()) + " reached 0, median first cycle " +
-                       median(firsts) + ", " + std::to_string(troubled) + " with errors";
-    if (firstTroubled != nullptr) {
-        text += " (first: seed " + std::to_string(firstTroubled->seed) + ", " +
-                visible(firstTroubled->firstError) + ")";
-    }
-    return text + "\n";
 }
 
 std::string unrecordedNotice(const std::vector<Action>& actions) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,14 +26,11 @@ struct BatchRow {
 BatchRow runSeed(std::vector<Action> actions, std::uint32_t seed, char decimalSeparator,
                  const std::string& tag = {});
 
-// Calls `job` for 0 to count - 1 on `threads` threads; each index once, in no fixed order.
-// A build without threads runs them one after the other.
-void forEachJob(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job);
 // The threads a batch runs on unless told: one per processor.
 unsigned defaultJobs();
 
 // Runs the script once per seed of the shard's share, on `jobs` threads, in the order of the
-// seeds.
+// seeds. (The command writes each row as it comes instead of keeping them.)
 std::vector<BatchRow> runBatch(const std::vector<Action>& actions, std::uint32_t firstSeed,
                                std::uint32_t lastSeed, unsigned jobs, char decimalSeparator,
                                const Shard& shard = {});
@@ -48,9 +44,6 @@ constexpr const char* kBatchColumns =
 std::string batchRowText(const BatchRow& row);
 std::string batchTable(const std::vector<BatchRow>& rows);
 
-// "summary: R runs, Z reached 0, median first cycle M, E with errors (first: ...)", for the
-// terminal.
-std::string batchSummary(const std::vector<BatchRow>& rows);
 // Why a table's cycle columns are empty when the script never opens a record file, or nothing.
 std::string unrecordedNotice(const std::vector<Action>& actions);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace gasort {
@@ -10,7 +11,12 @@ namespace gasort {
 struct Shard {
     std::size_t index = 1;
     std::size_t count = 1;
-    bool takes(std::size_t job) const { return job % count == index - 1; }
+    bool takes(std::uint64_t job) const { return job % count == index - 1; }
+    // How many of `total` jobs are this shard's, and the place of its k-th job among all.
+    std::uint64_t share(std::uint64_t total) const {
+        return total >= index ? (total - index) / count + 1 : 0;
+    }
+    std::uint64_t job(std::uint64_t k) const { return index - 1 + k * count; }
 };
 
 // The most shards of one run: merge follows every shard's table at once.

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
 
+#include "lab/tables/ordered_runs.h"
 #include "lab/tables/sweep_table.h"
 #include "lab/text/decimal_text.h"
 #include "runtime/text_lines.h"
@@ -276,6 +276,22 @@ std::string parseVary(const std::string& text, Vary& vary) {
     return {};
 }
 
+std::optional<char> sweepSeparator(const std::string& script) {
+    Template lines;
+    readTemplate(script, lines);
+    // The separator's line comes before every action, so before any line with a placeholder;
+    // the lines up to there read as a plain script. What keeps them from it, buildSweep says.
+    std::string text;
+    for (std::size_t line = 1; line <= lines.lines.size() && !lines.varied.count(int(line));
+         ++line) {
+        text += lines.lines[line - 1] + "\n";
+    }
+    std::istringstream in(text);
+    std::vector<Action> actions;
+    if (!parseScript(in, actions).empty()) return std::nullopt;
+    return scriptSeparator(actions);
+}
+
 std::string buildSweep(const std::string& script, const std::vector<Vary>& varies,
                        char decimalSeparator, std::vector<SweepPoint>& points) {
     Template lines;
@@ -295,31 +311,27 @@ std::string buildSweep(const std::string& script, const std::vector<Vary>& varie
     return {};
 }
 
+SweepJob sweepJob(const std::vector<SweepPoint>& points, std::uint32_t firstSeed,
+                  std::uint32_t lastSeed, std::uint64_t job) {
+    const std::uint64_t seeds = std::uint64_t(lastSeed) - firstSeed + 1;
+    return {points[job / seeds], static_cast<std::uint32_t>(firstSeed + job % seeds)};
+}
+
 std::vector<SweepRow> runSweep(const std::vector<SweepPoint>& points, std::uint32_t firstSeed,
                                std::uint32_t lastSeed, unsigned jobs, char decimalSeparator,
-                               const Shard& shard, std::ostream* progress) {
-    const std::uint64_t seeds = std::uint64_t(lastSeed) - firstSeed + 1;
+                               const Shard& shard) {
     std::vector<SweepRow> rows;
-    for (std::size_t p = 0; p < points.size(); ++p) {
-        for (std::uint64_t s = 0; s < seeds; ++s) {
-            if (!shard.takes(p * seeds + s)) continue;
-            SweepRow row{&points[p], {}};
-            row.run.seed = static_cast<std::uint32_t>(firstSeed + s);
-            rows.push_back(row);
-        }
-    }
-    std::mutex lock;
-    std::size_t done = 0;
-    forEachJob(rows.size(), jobs, [&](std::size_t i) {
-        SweepRow& row = rows[i];
-        row.run = runSeed(row.point->actions, row.run.seed, decimalSeparator, row.point->tag);
-        if (progress == nullptr) return;
-        const std::lock_guard<std::mutex> guard(lock);
-        ++done;
-        if (done == rows.size() || done % std::max<std::size_t>(1, rows.size() / 10) == 0) {
-            *progress << "sweep: " << done << " of " << rows.size() << " runs done\n";
-        }
-    });
+    OrderedRuns runs;
+    runs.end = shard.share(points.size() * (std::uint64_t(lastSeed) - firstSeed + 1));
+    runs.threads = jobs;
+    runs.run = [&](std::uint64_t k) {
+        const SweepJob job = sweepJob(points, firstSeed, lastSeed, shard.job(k));
+        return runSeed(job.point.actions, job.seed, decimalSeparator, job.point.tag);
+    };
+    runs.take = [&](std::uint64_t k, const BatchRow& row) {
+        rows.push_back({&sweepJob(points, firstSeed, lastSeed, shard.job(k)).point, row});
+    };
+    runOrdered(runs);
     return rows;
 }
 

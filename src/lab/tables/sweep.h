@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +38,8 @@ struct SweepPoint {
 // point, or a value that the control it goes to cannot take.
 std::string buildSweep(const std::string& script, const std::vector<Vary>& varies,
                        char decimalSeparator, std::vector<SweepPoint>& points);
+// The decimal separator a sweep's script names on its "decimal-separator" line, if it does.
+std::optional<char> sweepSeparator(const std::string& script);
 
 struct SweepRow {
     const SweepPoint* point;
@@ -45,10 +47,18 @@ struct SweepRow {
 };
 
 // Runs every point for every seed of the shard's share, on `jobs` threads; the rows are in
-// the order of the grid, then of the seeds. `progress` (may be null) gets a line now and then.
+// the order of the grid, then of the seeds. (The command writes each row as it comes instead
+// of keeping them.)
 std::vector<SweepRow> runSweep(const std::vector<SweepPoint>& points, std::uint32_t firstSeed,
                                std::uint32_t lastSeed, unsigned jobs, char decimalSeparator,
-                               const Shard& shard, std::ostream* progress);
+                               const Shard& shard = {});
+// The run `job` of a sweep's whole table (the first point's seeds first): its point and seed.
+struct SweepJob {
+    const SweepPoint& point;
+    std::uint32_t seed;
+};
+SweepJob sweepJob(const std::vector<SweepPoint>& points, std::uint32_t firstSeed,
+                  std::uint32_t lastSeed, std::uint64_t job);
 
 // The CSV table: a header with the varied names, then a row per point and seed.
 std::string sweepTable(const std::vector<Vary>& varies, const std::vector<SweepRow>& rows);
