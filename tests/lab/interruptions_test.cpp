@@ -51,6 +51,17 @@ std::size_t lineCount(const std::string& text) {
 }
 
 // The rows of a table: its lines but the header and a shard line.
+// SIGTERM every 50 ms until the program ends (at most 200 times): two sent at once may arrive
+// as one, and a test that waits for a core may send the second late. Returns how many were sent.
+int terminateUntilEnded(test::Process& run) {
+    int sent = 0;
+    for (; run.running() && sent < 200; ++sent) {
+        run.signal(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return sent;
+}
+
 std::size_t rowCount(const std::string& table) {
     return lineCount(table) - (table.rfind("#", 0) == 0 ? 2 : 1);
 }
@@ -190,13 +201,8 @@ TEST_F(LongRuns, ASecondSignalEndsAtOnceWithTheRowsWritten) {
     std::ofstream("slow.script") << slow;
     test::Process run = startLab("batch slow.script --seeds 1-6 --jobs 2", "part.csv", "part.err");
     ASSERT_TRUE(run.waitUntil([] { return lineCount(test::readFile("part.csv")) >= 2; }));
-    // SIGTERM until the program ends: two sent at once may arrive as one, and a test that
-    // waits for a core may send the second late; the third run has half a second to go meanwhile.
-    int sent = 0;
-    for (; run.running() && sent < 200; ++sent) {
-        run.signal(SIGTERM);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    // The third run has half a second to go while the signals come.
+    const int sent = terminateUntilEnded(run);
     EXPECT_EQ(run.wait(), 128 + SIGTERM);
     EXPECT_GE(sent, 2);
     const std::string part = test::readFile("part.csv");
@@ -223,11 +229,7 @@ TEST_F(LongRuns, ASecondSignalEndsAtOnceWhileAWriteWaitsForItsReader) {
     ASSERT_TRUE(run.waitUntil([] {
         return test::readFile("part.err").find("batch: 600 of 600 runs done") != std::string::npos;
     }));
-    int sent = 0;
-    for (; run.running() && sent < 200; ++sent) {
-        run.signal(SIGTERM);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const int sent = terminateUntilEnded(run);
     EXPECT_EQ(run.wait(), 128 + SIGTERM);
     EXPECT_GE(sent, 2);
     pipe.readToEnd(run);
