@@ -33,6 +33,7 @@ second="$clone/$(basename "$build")"
 echo "second build of $(git -C "$source_dir" rev-parse --short HEAD) in $second"
 cmake -S "$clone" -B "$second" -DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE)" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(cache_value CMAKE_CXX_FLAGS_RELWITHDEBINFO)" \
+  -DCMAKE_UNITY_BUILD="$(cache_value CMAKE_UNITY_BUILD)" \
   -DGASORT_WERROR="$(cache_value GASORT_WERROR)" -DBUILD_TESTING=OFF -DGASORT_BENCH=OFF >/dev/null
 start=$SECONDS
 CCACHE_DISABLE=1 cmake --build "$second" -j "$jobs" --target package >"$scratch/build.log" 2>&1 ||

@@ -24,13 +24,13 @@ namespace fs = std::filesystem;
 using test::lab;
 
 // A run of a few milliseconds that opens a record file as it starts.
-constexpr const char* kScript =
+constexpr const char* kRecordedRun =
     "record run\ntype SpinEdit1 50\nclick \"New\"\ntype SpinEdit6 99\nclick \"do_Roulette\"\n"
     "record run\n";
-constexpr const char* kGridScript =
+constexpr const char* kForceIntensityGrid =
     "record run\ntype SpinEdit1 50\ntype FloatSpinEdit1 ${force}\nclick \"New\"\n"
     "move TrackBar2 ${intensity}\ntype SpinEdit6 99\nclick \"do_Roulette\"\nrecord run\n";
-constexpr const char* kSweep =
+constexpr const char* kGridSweep =
     "sweep grid.script --decimal-separator . --vary force=1.1,1.2 --vary intensity=40:120:40";
 
 std::vector<std::string> words(const std::string& line) {
@@ -129,8 +129,8 @@ private:
 class LongRuns : public test::InScratch {
 protected:
     void SetUp() override {
-        std::ofstream("run.script") << kScript;
-        std::ofstream("grid.script") << kGridScript;
+        std::ofstream("run.script") << kRecordedRun;
+        std::ofstream("grid.script") << kForceIntensityGrid;
     }
     // The table of an uninterrupted run of `arguments`, its record files removed again.
     std::string wholeTable(const std::string& arguments) {
@@ -188,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         InterruptCase{"BatchOnTwoThreadsTerm", "batch run.script --seeds 1-600 --jobs 2", SIGTERM},
         InterruptCase{"BatchShardInt", "batch run.script --seeds 1-1800 --jobs 2 --shard 2/3",
                       SIGINT},
-        InterruptCase{"SweepOnTwoThreadsInt", std::string(kSweep) + " --seeds 1-70 --jobs 2",
+        InterruptCase{"SweepOnTwoThreadsInt", std::string(kGridSweep) + " --seeds 1-70 --jobs 2",
                       SIGINT},
-        InterruptCase{"SweepShardTerm", std::string(kSweep) + " --seeds 1-140 --jobs 2 --shard 1/2",
-                      SIGTERM}),
+        InterruptCase{"SweepShardTerm",
+                      std::string(kGridSweep) + " --seeds 1-140 --jobs 2 --shard 1/2", SIGTERM}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(LongRuns, ASecondSignalEndsAtOnceWithTheRowsWritten) {
@@ -247,14 +247,14 @@ TEST_F(LongRuns, ASecondSignalEndsAtOnceWhileAWriteWaitsForItsReader) {
 }
 
 TEST_F(LongRuns, AResumeOfAnotherRunIsRefusedSayingWhatDiffers) {
-    std::string other = kScript;
+    std::string other = kRecordedRun;
     std::ofstream("other.script") << other.replace(other.find("50"), 2, "51");
     const std::string batch = wholeTable("batch run.script --seeds 1-20");
     const std::string part = batch.substr(0, batch.find("\n8,") + 1);
     std::ofstream("part.csv") << part;
-    const std::string sweep = wholeTable(std::string(kSweep) + " --seeds 1-6 --shard 2/3");
+    const std::string sweep = wholeTable(std::string(kGridSweep) + " --seeds 1-6 --shard 2/3");
     std::ofstream("spart.csv") << sweep.substr(0, sweep.find("\n1.1,80,") + 1);
-    const std::string shard = std::string(kSweep) + " --shard 2/3";
+    const std::string shard = std::string(kGridSweep) + " --shard 2/3";
     struct Case {
         std::string arguments;
         std::string message;  // a part of what stderr says
@@ -277,7 +277,7 @@ TEST_F(LongRuns, AResumeOfAnotherRunIsRefusedSayingWhatDiffers) {
              Case{"sweep grid.script --decimal-separator , --vary force=1.1,1.2 --vary "
                   "intensity=40:120:40 --seeds 1-6 --shard 2/3 --resume spart.csv",
                   "the script, the values, the seeds or the decimal separator differ"},
-             Case{std::string(kSweep) + " --seeds 1-6 --shard 1/3 --resume spart.csv",
+             Case{std::string(kGridSweep) + " --seeds 1-6 --shard 1/3 --resume spart.csv",
                   "spart.csv: line 1: the table is shard 2/3; this sweep is shard 1/3"},
          }) {
         std::string errors;
@@ -293,9 +293,9 @@ TEST_F(LongRuns, AResumeOfAnotherRunIsRefusedSayingWhatDiffers) {
 }
 
 TEST_F(LongRuns, SummaryWarnsOfATableCutShort) {
-    const std::string shard = wholeTable(std::string(kSweep) + " --seeds 1-6 --shard 2/3");
+    const std::string shard = wholeTable(std::string(kGridSweep) + " --seeds 1-6 --shard 2/3");
     std::ofstream("shard.csv") << shard.substr(0, shard.find("\n1.1,80,") + 1);
-    const std::string sweep = wholeTable(std::string(kSweep) + " --seeds 1-3");
+    const std::string sweep = wholeTable(std::string(kGridSweep) + " --seeds 1-3");
     std::ofstream("sweep.csv") << sweep.substr(0, sweep.find("\n1.2,120,2,") + 1);
     std::string errors;
     EXPECT_EQ(lab("summary shard.csv", &errors), 0);

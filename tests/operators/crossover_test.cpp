@@ -9,13 +9,8 @@
 namespace gasort {
 namespace {
 
-using Genes = std::array<std::int32_t, 10>;
-
-Genes genesOf(const T_SET& r) {
-    Genes g;
-    for (int i = 0; i < 10; ++i) g[i] = r.D[i];
-    return g;
-}
+using test::Genes;
+using test::genesOf;
 
 // A seed whose first draw Random(8) is `cut`.
 std::uint32_t seedForCut(std::int32_t cut) {

@@ -8,14 +8,9 @@
 namespace gasort {
 namespace {
 
-using Genes = std::array<std::int32_t, 10>;
+using test::Genes;
+using test::genesOf;
 constexpr Genes kExample{3, 7, 1, 0, 9, 2, 8, 4, 6, 5};
-
-Genes genesOf(const T_SET& r) {
-    Genes g;
-    for (int i = 0; i < 10; ++i) g[i] = r.D[i];
-    return g;
-}
 
 TEST(Mutate1, WorkedExample) {
     const auto seed =

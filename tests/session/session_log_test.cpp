@@ -5,13 +5,14 @@
 
 #include <vector>
 
+#include "support/control_rows.h"
 #include "support/scratch.h"
 #include "window/control_table.h"
 
 namespace gasort {
 namespace {
 
-std::size_t row(const char* component) { return rowOf(*findComponent(component)); }
+using test::row;
 
 TEST(SessionLog, EachActionIsALineOfTheScript) {
     using Kind = UserAction::Kind;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "session/decimal_separator.h"
+#include "support/control_rows.h"
 #include "support/scratch.h"
 #include "support/scripted_dialogs.h"
 #include "window/control_table.h"
@@ -15,7 +16,7 @@
 namespace gasort {
 namespace {
 
-std::size_t row(const char* component) { return rowOf(*findComponent(component)); }
+using test::row;
 
 UserAction click(const char* component) { return {UserAction::Kind::Click, row(component)}; }
 

@@ -9,6 +9,14 @@
 
 namespace gasort::test {
 
+using Genes = std::array<std::int32_t, 10>;
+
+inline Genes genesOf(const T_SET& record) {
+    Genes genes;
+    for (int i = 0; i < 10; ++i) genes[i] = record.D[i];
+    return genes;
+}
+
 // Writes genes into a record and evaluates it.
 inline void setGenes(T_SET& record, const std::array<std::int32_t, 10>& genes,
                      std::int32_t colour = 0xD70000) {
