@@ -31,10 +31,12 @@ changed=$(git -C "$clone" status --porcelain | wc -l)
 # The same configuration as the first build; the tests and benchmarks are not packaged.
 second="$clone/$(basename "$build")"
 echo "second build of $(git -C "$source_dir" rev-parse --short HEAD) in $second"
-cmake -S "$clone" -B "$second" -DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE)" \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(cache_value CMAKE_CXX_FLAGS_RELWITHDEBINFO)" \
-  -DCMAKE_UNITY_BUILD="$(cache_value CMAKE_UNITY_BUILD)" \
-  -DGASORT_WERROR="$(cache_value GASORT_WERROR)" -DBUILD_TESTING=OFF -DGASORT_BENCH=OFF >/dev/null
+same=()
+for name in CMAKE_BUILD_TYPE CMAKE_CXX_FLAGS_RELWITHDEBINFO CMAKE_UNITY_BUILD \
+  CMAKE_UNITY_BUILD_BATCH_SIZE GASORT_WERROR; do
+  if grep -q "^$name:" "$build/CMakeCache.txt"; then same+=("-D$name=$(cache_value "$name")"); fi
+done
+cmake -S "$clone" -B "$second" "${same[@]}" -DBUILD_TESTING=OFF -DGASORT_BENCH=OFF >/dev/null
 start=$SECONDS
 CCACHE_DISABLE=1 cmake --build "$second" -j "$jobs" --target package >"$scratch/build.log" 2>&1 ||
   { tail -n 30 "$scratch/build.log"; exit 1; }
