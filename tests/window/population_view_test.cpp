@@ -7,9 +7,9 @@ namespace {
 
 using test::FormTest;
 
-class PopulationView : public FormTest {};
+class PopulationViewOfAForm : public FormTest {};
 
-TEST_F(PopulationView, EmptyPopulationIsPlainBackground) {
+TEST_F(PopulationViewOfAForm, EmptyPopulationIsPlainBackground) {
     form.ZOBRAZ_VSE();
     ASSERT_EQ(drawn().fills.size(), 1u);
     const auto fill = drawn().fills[0];
@@ -26,7 +26,7 @@ TEST_F(PopulationView, EmptyPopulationIsPlainBackground) {
     EXPECT_EQ(form.SpinEdit5.Value(), 11);
 }
 
-TEST_F(PopulationView, ColumnOfOneIndividual) {
+TEST_F(PopulationViewOfAForm, ColumnOfOneIndividual) {
     test::setGenes(*store().A[1], {9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     store().POCET = 1;
     form.ZOBRAZ_VSE();
@@ -43,7 +43,7 @@ TEST_F(PopulationView, ColumnOfOneIndividual) {
     EXPECT_EQ(texts[10].font, 0xD77777);
 }
 
-TEST_F(PopulationView, ShowsAtMost24ColumnsAndCapsPenalties) {
+TEST_F(PopulationViewOfAForm, ShowsAtMost24ColumnsAndCapsPenalties) {
     test::setPenalties(store(), {126, 0, -5});
     for (int i = 4; i <= 30; ++i) {
         store().A[i]->E = i;
@@ -69,7 +69,7 @@ TEST_F(PopulationView, ShowsAtMost24ColumnsAndCapsPenalties) {
     EXPECT_EQ(form.SpinEdit5.MaxValue(), 8);
 }
 
-TEST_F(PopulationView, EliteColumnOnlyUnderElitism) {
+TEST_F(PopulationViewOfAForm, EliteColumnOnlyUnderElitism) {
     test::setGenes(*store().A[0], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0x008000);
     store().ELITISM = true;
     form.ZOBRAZ_VSE();
