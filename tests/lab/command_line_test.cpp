@@ -15,11 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kScript = test::kGridScript;
+using test::kGridScript;
 
 class CommandLine : public test::InScratch {
 protected:
-    void SetUp() override { std::ofstream("grid.script") << kScript; }
+    void SetUp() override { std::ofstream("grid.script") << kGridScript; }
     // Runs a shell command line in which "LAB" stands for the program.
     static int shell(std::string line) {
         for (std::size_t at; (at = line.find("LAB")) != std::string::npos;) {
@@ -126,7 +126,7 @@ TEST_F(CommandLine, BatchAndSweepTakeTheScriptsSeparatorUnlessTold) {
                   " --decimal-separator ,", ','},
          }) {
         std::ofstream("sep.script") << c.line << kPlainScript;
-        std::ofstream("sep-grid.script") << c.line << kScript;
+        std::ofstream("sep-grid.script") << c.line << kGridScript;
         for (int k = 0; k < 2; ++k) {
             const std::string record =
                 k == 0 ? "run-seed2.csv" : "run-force1.15-intensity40-seed2.csv";

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kScript = test::kGridScript;
+using test::kGridScript;
 
 Vary vary(const std::string& text) {
     Vary v;
@@ -32,7 +32,7 @@ class Sweeping : public test::InScratch {
 protected:
     std::vector<SweepPoint> build(const std::vector<Vary>& varies) {
         std::vector<SweepPoint> points;
-        EXPECT_EQ(buildSweep(kScript, varies, '.', points), "");
+        EXPECT_EQ(buildSweep(kGridScript, varies, '.', points), "");
         return points;
     }
 };
@@ -102,7 +102,7 @@ TEST(Sweep, RefusesBadGridsBeforeAnythingRuns) {
         std::vector<Vary> varies;
         for (const std::string& text : c.varies) varies.push_back(vary(text));
         std::vector<SweepPoint> points;
-        EXPECT_EQ(buildSweep(kScript, varies, '.', points), c.error);
+        EXPECT_EQ(buildSweep(kGridScript, varies, '.', points), c.error);
     }
     std::vector<SweepPoint> points;
     EXPECT_EQ(buildSweep("type SpinEdit1 ${size\n", {}, '.', points),
@@ -136,7 +136,7 @@ TEST_F(Sweeping, TheFirstPointReproducesTheBatchOfItsSettings) {
     const auto rows = runSweep(points, 3, 10, 2, '.');
     ASSERT_EQ(rows.size(), 32u);
 
-    std::string fixed = kScript;
+    std::string fixed = kGridScript;
     fixed.replace(fixed.find("${force}"), 8, "1.15");
     fixed.replace(fixed.find("${intensity}"), 12, "40");
     std::istringstream in(fixed);

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kHeader = "force," + std::string(kBatchColumns) + "\n";
+const std::string kSweepHeader = "force," + std::string(kBatchColumns) + "\n";
 
 std::vector<PointSummary> summaryOf(const std::string& text) {
     std::istringstream in(text);
@@ -39,8 +39,8 @@ std::string readError(const std::string& text) {
 }
 
 TEST(TableReader, ReadsRowsOfThisAndOlderVersions) {
-    std::istringstream in("# a comment\r\n" + kHeader +
-                          "1.10,1,30,,5,40,1,\"Cannot open file a,b.csv\"\r\n\r\n" + kHeader +
+    std::istringstream in("# a comment\r\n" + kSweepHeader +
+                          "1.10,1,30,,5,40,1,\"Cannot open file a,b.csv\"\r\n\r\n" + kSweepHeader +
                           "1.2,2,30,7,0,40,0,\n");
     TableReader reader(in, "t.csv");
     TableRow row;
@@ -78,18 +78,18 @@ TEST(TableReader, NamesTheFirstBadLine) {
                   "best_0,final_best,final_count or seed,cycles,first_"
                   "cycle_best_0,final_best,final_count,errors,first_"
                   "error)"},
-             Case{"short row", kHeader + "1.1,1,30,,5,40\n",
+             Case{"short row", kSweepHeader + "1.1,1,30,,5,40\n",
                   "t.csv: line 2: 6 fields where the header has 8"},
-             Case{"bad seed", kHeader + "1.1,x,30,,5,40,0,\n",
+             Case{"bad seed", kSweepHeader + "1.1,x,30,,5,40,0,\n",
                   "t.csv: line 2: the seed is not a whole number"},
-             Case{"open quote", kHeader + "1.1,1,30,,5,40,1,\"cut\n",
+             Case{"open quote", kSweepHeader + "1.1,1,30,,5,40,1,\"cut\n",
                   "t.csv: line 2: a quoted field is not closed"},
-             Case{"other header", kHeader + "1.1,1,30,,5,40,0,\nseed," + kBatchColumns + "\n",
+             Case{"other header", kSweepHeader + "1.1,1,30,,5,40,0,\nseed," + kBatchColumns + "\n",
                   "t.csv: line 3: the header differs from the first: force,seed,cycles,first_"
                   "cycle_best_0,final_best,final_count,errors,first_error"},
              // The first fault is named, however much follows it.
              Case{"early fault",
-                  kHeader + "1.1,1,30,,5,40,0,\n1.1,1,x,,5,40,0,\n" + std::string(100000, '9'),
+                  kSweepHeader + "1.1,1,30,,5,40,0,\n1.1,1,x,,5,40,0,\n" + std::string(100000, '9'),
                   "t.csv: line 3: cycles, first_cycle_best_0, final_best or final_count is not "
                   "a whole number"},
          }) {
@@ -99,7 +99,7 @@ TEST(TableReader, NamesTheFirstBadLine) {
 
 TEST(TableReader, NumbersAndWordsAreDistinctPoints) {
     // NaN, inf and 1e400 are words here: each is its own point, after the numbers.
-    const auto points = summaryOf(kHeader +
+    const auto points = summaryOf(kSweepHeader +
                                   "NaN,1,30,,5,40,0,\ninf,1,30,,5,40,0,\n1e400,1,30,,5,40,0,\n"
                                   "1.10,1,30,,5,40,0,\n1.1,2,30,,5,40,0,\n");
     ASSERT_EQ(points.size(), 4u);
@@ -111,7 +111,7 @@ TEST(TableReader, NumbersAndWordsAreDistinctPoints) {
 }
 
 TEST(Summary, CountsSharesQuartilesAndErrorsPerPoint) {
-    const std::string text = kHeader +
+    const std::string text = kSweepHeader +
                              "1.2,1,30,,4,40,0,\n1.2,2,30,,6,40,2,Invalid floating point "
                              "operation\n"
                              "1.1,1,30,10,0,40,0,\n1.1,2,30,,3,40,0,\n1.1,3,30,20,0,40,0,\n"

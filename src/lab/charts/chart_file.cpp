@@ -13,7 +13,7 @@ namespace gasort {
 
 namespace {
 
-bool endsWith(const std::string& name, std::string_view extension) {
+bool endsWithIgnoringCase(const std::string& name, std::string_view extension) {
     if (name.size() < extension.size()) return false;
     for (std::size_t i = 0; i < extension.size(); ++i) {
         const char c = name[name.size() - extension.size() + i];
@@ -34,9 +34,9 @@ mode_t permissionsFor(const std::string& target) {
 }  // namespace
 
 std::string chartFormatProblem(const std::string& file, ChartFormat& format) {
-    if (endsWith(file, ".svg")) {
+    if (endsWithIgnoringCase(file, ".svg")) {
         format = ChartFormat::Svg;
-    } else if (endsWith(file, ".png")) {
+    } else if (endsWithIgnoringCase(file, ".png")) {
         format = ChartFormat::Png;
     } else {
         return "the chart file must end in .svg or .png: " + file;

@@ -31,11 +31,6 @@ bool readOptional(const std::string& text, std::optional<Number>& value) {
     return true;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), std::string::npos, end) == 0;
-}
-
 }  // namespace
 
 bool valueLess(const std::string& a, const std::string& b) {
@@ -126,13 +121,13 @@ void TableReader::fail(const std::string& why) const {
 
 bool TableReader::isHeader(const std::string& line) const {
     const std::string outcome = kOutcomeColumns, all = kBatchColumns;
-    return line == outcome || line == all || endsWith(line, "," + outcome) ||
-           endsWith(line, "," + all);
+    return line == outcome || line == all || line.ends_with("," + outcome) ||
+           line.ends_with("," + all);
 }
 
 void TableReader::takeHeader() {
     const auto fields = splitCsvLine(line_);
-    trouble_ = endsWith(line_, kTroubleColumns);
+    trouble_ = line_.ends_with(kTroubleColumns);
     names_ = fields.value_or(std::vector<std::string>{});
     names_.resize(names_.size() - kOutcomeFields - (trouble_ ? kTroubleFields : 0));
     header_ = line_;
