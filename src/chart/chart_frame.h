@@ -27,6 +27,9 @@ constexpr Area kPlot{pixels(70), pixels(60), pixels(820), pixels(430)};
 
 // The sizes of the chart's text, in pixels.
 constexpr ChartFont kTitleFont{14}, kLabelFont{12}, kSmallFont{11};
+// The opacity (of 255) of a band that shows a spread around a line: the line stays visible
+// through it.
+constexpr int kBandAlpha = 60;
 
 // A vertical value axis from 0 up over the height of `plot`.
 struct Axis {

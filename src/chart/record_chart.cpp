@@ -12,7 +12,6 @@ namespace gasort {
 namespace {
 
 constexpr Rgb kMeanColour{70, 130, 180}, kBestColour{200, 40, 40}, kCountColour{60, 150, 60};
-constexpr int kBandAlpha = 60;
 
 // The standard deviation; a variance below 0 (only a file edited by hand has one) counts as 0.
 double deviation(const CycleRecord& c) { return c.variance > 0 ? std::sqrt(c.variance) : 0.0; }

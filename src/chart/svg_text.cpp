@@ -1,14 +1,6 @@
 #include "chart/svg_text.h"
 
-#include <charconv>
-
 namespace gasort {
-
-void appendInteger(std::string& out, std::int64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
 
 void appendTenths(std::string& out, Tenths value) {
     if (value < 0) {

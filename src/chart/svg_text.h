@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/number_text.h"
+
 namespace gasort {
 
 // Lengths and places on a chart in tenths of a pixel. Every number a chart writes is one of
@@ -15,9 +17,6 @@ constexpr Tenths pixels(std::int64_t whole) { return whole * 10; }
 
 // Appends "12", "12.5" or "-0.5": the value in pixels, without a trailing ".0".
 void appendTenths(std::string& out, Tenths value);
-
-// Appends a whole number.
-void appendInteger(std::string& out, std::int64_t value);
 
 // Appends "0.235": a share of 255 (an alpha) with three decimals, trailing zeros removed.
 void appendAlpha(std::string& out, int alpha);

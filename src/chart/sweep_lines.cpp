@@ -10,7 +10,6 @@ namespace gasort {
 namespace {
 
 constexpr Rgb kShareColour{200, 40, 40}, kFirstColour{70, 130, 180};
-constexpr int kBandAlpha = 60;
 // Dots closer than this would merge into a bar; the line alone shows the values then.
 constexpr Tenths kLeastDotSpacing = pixels(8);
 constexpr Tenths kInset = pixels(30);

@@ -12,17 +12,6 @@ namespace gasort {
 
 std::string recordLineBest(std::int32_t best) { return integerText(best) + ";"; }
 
-namespace {
-
-// Integers straight into the line: a run writes over a hundred per line.
-void appendInteger(std::string& line, std::int64_t value) {
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    line.append(digits, static_cast<std::size_t>(end - digits));
-}
-
-}  // namespace
-
 std::string recordLineRest(const CycleStatistics& s, std::span<const std::int32_t> penalties,
                            std::int32_t K, char decimalSeparator) {
     std::string line;

@@ -36,7 +36,7 @@ private:
     std::uint64_t hash_ = 0xCBF29CE484222325u;
 };
 
-struct Session {
+struct DigestedSession {
     const char* name;
     std::int32_t size;       // "New" with this many
     bool elitism;            // "Elitismus" ticked after "New"
@@ -52,7 +52,7 @@ struct Session {
 // click at another force without erasing, "do_T" with its defaults. An error that escapes a click
 // is noted and the session goes on, as it does after OK in the window's error box. With
 // `staleRedraws`, every redraw is compared with a fresh copy of what the store shows then.
-std::uint64_t runSession(const Session& s, const std::string& recordPath,
+std::uint64_t runSession(const DigestedSession& s, const std::string& recordPath,
                          int* staleRedraws = nullptr) {
     TForm1 form;
     test::ScriptedDialogs dialogs;
@@ -114,7 +114,7 @@ std::uint64_t runSession(const Session& s, const std::string& recordPath,
 // Forces from the lowest to where the weight sum of the growing population no longer fits
 // 64 bits (the run then stops with the floating-point error), sizes from below four to the
 // full store.
-const Session kSessions[] = {
+const DigestedSession kSessions[] = {
     {"DefaultsShortRun", 20, false, "1.10", 100, 11, 5, "1.10", 0xb9013739da23363u},
     {"Roulette120AtIntensity100", 120, false, "1.10", 100, 99, 5, "1.11", 0x181752606dd750acu},
     {"Roulette120LowestForce", 120, false, "1.01", 60, 40, 60, "1.01", 0x6dd8b9c79f3c9dau},
@@ -127,13 +127,13 @@ const Session kSessions[] = {
     {"Full120ToStoreLimit", 120, true, "1.02", 30, 60, 100, "1.10", 0xa79da347c61c2ca9u},
 };
 
-void PrintTo(const Session& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const DigestedSession& s, std::ostream* out) { *out << s.name; }
 
-class RunDigest : public testing::TestWithParam<Session> {};
+class RunDigest : public testing::TestWithParam<DigestedSession> {};
 
 TEST_P(RunDigest, SessionEndsAsItAlwaysHas) {
     test::ScratchDir scratch;
-    const Session& s = GetParam();
+    const DigestedSession& s = GetParam();
     EXPECT_EQ(runSession(s, (scratch.path / "run.csv").string()), s.expected)
         << std::hex << "0x" << runSession(s, (scratch.path / "again.csv").string());
 }
