@@ -23,4 +23,13 @@ inline double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Runs `work` and adds the thread's CPU time it took to `seconds`. Paired cases time their two
+// pieces of work alternately within every iteration, so that a busy machine slows both alike.
+template <typename Work>
+void addTimed(double& seconds, Work&& work) {
+    const double start = threadSeconds();
+    work();
+    seconds += threadSeconds() - start;
+}
+
 }  // namespace gasort::bench

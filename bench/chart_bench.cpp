@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "chart/record_chart.h"
 #include "record/record_line.h"
 #include "script/runner.h"
@@ -18,19 +18,8 @@
 namespace gasort {
 namespace {
 
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-void withSpread(benchmark::internal::Benchmark* b) {
-    b->Repetitions(5)->ReportAggregatesOnly(true);
-    b->ComputeStatistics(
-        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-    b->ComputeStatistics(
-        "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
+using bench::addTimed;
+using bench::withSpread;
 
 // The user's 99-cycle roulette run: 120 individuals, "Mut.," on, the cycles spin box at 99.
 void prepareRun(FormActuator& actuator) {
@@ -83,12 +72,8 @@ void BM_ChartVsRouletteRun(benchmark::State& state) {
     for (auto _ : state) {
         FormActuator actuator(0, '.', nullptr);
         prepareRun(actuator);
-        double start = threadSeconds();
-        actuator.click("Button8");
-        runSeconds += threadSeconds() - start;
-        start = threadSeconds();
-        writeRecordChartSvg(svg, cycles, "run.csv");
-        chartSeconds += threadSeconds() - start;
+        addTimed(runSeconds, [&] { actuator.click("Button8"); });
+        addTimed(chartSeconds, [&] { writeRecordChartSvg(svg, cycles, "run.csv"); });
         benchmark::DoNotOptimize(svg.data());
     }
     const auto perIteration = benchmark::Counter::kAvgIterations;
@@ -107,12 +92,8 @@ void BM_Chart100kVs99Lines(benchmark::State& state) {
     double shortSeconds = 0;
     double longSeconds = 0;
     for (auto _ : state) {
-        double start = threadSeconds();
-        writeRecordChartSvg(svg, run, "run.csv");
-        shortSeconds += threadSeconds() - start;
-        start = threadSeconds();
-        writeRecordChartSvg(svg, long100k, "long.csv");
-        longSeconds += threadSeconds() - start;
+        addTimed(shortSeconds, [&] { writeRecordChartSvg(svg, run, "run.csv"); });
+        addTimed(longSeconds, [&] { writeRecordChartSvg(svg, long100k, "long.csv"); });
         benchmark::DoNotOptimize(svg.data());
     }
     const auto perIteration = benchmark::Counter::kAvgIterations;

@@ -44,7 +44,7 @@
 namespace gasort {
 namespace {
 
-using bench::threadSeconds;
+using bench::addTimed;
 using bench::withSpread;
 
 // A fresh form with a population made by "New".
@@ -253,16 +253,10 @@ void BM_RouletteRunVsFloor(benchmark::State& state) {
     double x87FloorSeconds = 0;
     double runSeconds = 0;
     for (auto _ : state) {
-        double start = threadSeconds();
-        floor.run();
-        floorSeconds += threadSeconds() - start;
-        start = threadSeconds();
-        x87Floor.run();
-        x87FloorSeconds += threadSeconds() - start;
+        addTimed(floorSeconds, [&] { floor.run(); });
+        addTimed(x87FloorSeconds, [&] { x87Floor.run(); });
         restart.apply(s.form);
-        start = threadSeconds();
-        s.form.Button8Click();
-        runSeconds += threadSeconds() - start;
+        addTimed(runSeconds, [&] { s.form.Button8Click(); });
     }
     const auto perIteration = benchmark::Counter::kAvgIterations;
     state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3, perIteration);
@@ -287,12 +281,12 @@ void BM_RankDrawTableVsX87(benchmark::State& state) {
     double tableSeconds = 0;
     double formerSeconds = 0;
     for (auto _ : state) {
-        double start = threadSeconds();
-        for (std::int64_t Y : draws) benchmark::DoNotOptimize(table.placeOf(Y));
-        tableSeconds += threadSeconds() - start;
-        start = threadSeconds();
-        for (std::int64_t Y : draws) benchmark::DoNotOptimize(former.placeOf(Y));
-        formerSeconds += threadSeconds() - start;
+        addTimed(tableSeconds, [&] {
+            for (std::int64_t Y : draws) benchmark::DoNotOptimize(table.placeOf(Y));
+        });
+        addTimed(formerSeconds, [&] {
+            for (std::int64_t Y : draws) benchmark::DoNotOptimize(former.placeOf(Y));
+        });
     }
     const double perDraw = 1e9 / static_cast<double>(draws.size() * state.iterations());
     state.counters["table_ns"] = tableSeconds * perDraw;
@@ -352,14 +346,12 @@ void windowVsHeadless(benchmark::State& state, const RunCase& run,
     double windowSeconds = 0;
     for (auto _ : state) {
         restart.apply(headless.form);
-        double start = threadSeconds();
-        (headless.form.*run.handler)();
-        headlessSeconds += threadSeconds() - start;
+        addTimed(headlessSeconds, [&] { (headless.form.*run.handler)(); });
         restart.apply(shown.form);
-        start = threadSeconds();
-        clicked->click();
-        QApplication::processEvents();
-        windowSeconds += threadSeconds() - start;
+        addTimed(windowSeconds, [&] {
+            clicked->click();
+            QApplication::processEvents();
+        });
     }
     shown.window.ui().Image1->removeEventFilter(&image);
     if (image.paints < state.iterations()) state.SkipWithError("the picture was not painted");

@@ -18,12 +18,12 @@ void BM_GeneratorVsStd(benchmark::State& state) {
     double fastSeconds = 0;
     double standardSeconds = 0;
     for (auto _ : state) {
-        double start = bench::threadSeconds();
-        for (int i = 0; i < kOutputs; ++i) benchmark::DoNotOptimize(fast());
-        fastSeconds += bench::threadSeconds() - start;
-        start = bench::threadSeconds();
-        for (int i = 0; i < kOutputs; ++i) benchmark::DoNotOptimize(standard());
-        standardSeconds += bench::threadSeconds() - start;
+        bench::addTimed(fastSeconds, [&] {
+            for (int i = 0; i < kOutputs; ++i) benchmark::DoNotOptimize(fast());
+        });
+        bench::addTimed(standardSeconds, [&] {
+            for (int i = 0; i < kOutputs; ++i) benchmark::DoNotOptimize(standard());
+        });
     }
     const double perOutput = 1e9 / (static_cast<double>(kOutputs) * state.iterations());
     state.counters["fast_ns"] = fastSeconds * perOutput;

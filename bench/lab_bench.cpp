@@ -142,21 +142,17 @@ void BM_LabBatchVsHeadless(benchmark::State& state) {
     double labPlainSeconds = 0;
     double labRecordedSeconds = 0;
     const std::string record = (scripts.folder / "form.csv").string();
+    // Every seed's run on a form of its own, its record file written to `recordTo` if named.
+    const auto runEverySeed = [](const std::string& recordTo) {
+        for (std::uint32_t seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+            TForm1 form(seed);
+            runOnForm(form, recordTo);
+            benchmark::DoNotOptimize(form.store.A[1]->E);
+        }
+    };
     for (auto _ : state) {
-        double start = bench::threadSeconds();
-        for (std::uint32_t seed = kFirstSeed; seed <= kLastSeed; ++seed) {
-            TForm1 form(seed);
-            runOnForm(form);
-            benchmark::DoNotOptimize(form.store.A[1]->E);
-        }
-        formSeconds += bench::threadSeconds() - start;
-        start = bench::threadSeconds();
-        for (std::uint32_t seed = kFirstSeed; seed <= kLastSeed; ++seed) {
-            TForm1 form(seed);
-            runOnForm(form, record);
-            benchmark::DoNotOptimize(form.store.A[1]->E);
-        }
-        formRecordedSeconds += bench::threadSeconds() - start;
+        bench::addTimed(formSeconds, [&] { runEverySeed({}); });
+        bench::addTimed(formRecordedSeconds, [&] { runEverySeed(record); });
         const double plain = labSeconds(scripts, "plain.script");
         const double recorded = labSeconds(scripts, "recorded.script");
         if (plain < 0 || recorded < 0) {
